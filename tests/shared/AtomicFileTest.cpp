@@ -1,0 +1,72 @@
+#include "shared/files/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// Limits the size of files this process may write, for the duration of a scope; writes
+// beyond it fail with EFBIG (even for root) instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+} // namespace
+
+TEST(AtomicFile, ReplacesContent) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("u.lxu");
+    ASSERT_TRUE(AtomicFile_Replace(path, "old"));
+    ASSERT_TRUE(AtomicFile_Replace(path, "new content"));
+    EXPECT_EQ(readAll(path), QByteArray("new content"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"u.lxu"}) << "no temporary left";
+}
+
+TEST(AtomicFile, AFailingWriteLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("u.lxu");
+    ASSERT_TRUE(AtomicFile_Replace(path, "the old unit"));
+    QString error;
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(AtomicFile_Replace(path, QByteArray(3 << 20, 'x'), &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(path), QByteArray("the old unit"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"u.lxu"}) << "no temporary left";
+}
+
+TEST(AtomicFile, ReplacesAWriteProtectedFileAndRefusesAFolder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ro.lxu");
+    ASSERT_TRUE(AtomicFile_Replace(path, "old"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    ASSERT_TRUE(AtomicFile_Replace(path, "new"));
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+
+    QString error;
+    EXPECT_FALSE(AtomicFile_Replace(dir.path(), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(AtomicFile_Replace(path + "/inside", "x")); // a file is no folder
+}
