@@ -21,9 +21,11 @@ void Files_ParseLineContent(QStringView line, std::array<QString, 6> &fields);
 
 enum class UnitLoadStatus { Ok, NotFound, TooNew, Failed };
 
-// A line the loader ignored or failed on, for checking files.
+// A line the loader ignored or failed on, for checking files. Unquoted: a line that was
+// read although it lacks its pair of enclosing quotes (header values then lose their last
+// character).
 struct UnitLineNote {
-    enum class Kind { Ignored, Failed };
+    enum class Kind { Ignored, Failed, Unquoted };
     qint64 line = 0; // from 1
     Kind kind = Kind::Ignored;
     QString reason; // English
@@ -49,8 +51,13 @@ struct UnitSaveResult {
     bool ok = false;
     int entryCount = 0;
     QString message; // English description of a failure
+    // The entry holding a character Windows-1252 cannot hold: main slot (from 0) and sub
+    // slot (-1 for the main entry itself); -1 when the failure lies elsewhere.
+    int failedMain = -1;
+    int failedSub = -1;
 };
 
 // Writes the unit atomically (version line, three header lines, then the entries
-// numbered by position, gaps kept). A failure leaves an existing file as it was.
+// numbered by position, gaps kept). A failure leaves an existing file as it was. A line
+// break inside an entry field or a header value other than the intro is written as a blank.
 UnitSaveResult UnitStore_Save(const QString &path, const VocTable &table, const UnitInfo &info);

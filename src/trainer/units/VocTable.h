@@ -33,6 +33,11 @@ struct MainVoc {
     }
 };
 
+// Both hold only Qt's implicitly shared values, which may be moved in memory as bytes: a
+// growing table is then reallocated in place instead of copying every slot.
+Q_DECLARE_TYPEINFO(SubVoc, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(MainVoc, Q_RELOCATABLE_TYPE);
+
 // The main slots of a unit, numbered from 0; always at least two slots.
 using VocTable = QList<MainVoc>;
 
