@@ -3,23 +3,49 @@
 #include <cstdio>
 
 namespace {
+
 MessagePresenter *g_presenter = nullptr;
+
+void writeToStandardError(const QString &text, const QString &title) {
+    if (title.isEmpty())
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    else
+        std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
+                     text.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
+// The answer a question gets when nobody can be asked: the one that changes nothing.
+MessageAnswer defaultAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::OkCancel:
+        break;
+    }
+    return MessageAnswer::Cancel;
+}
+
+} // namespace
+
 void Message_SetPresenter(MessagePresenter *presenter) { g_presenter = presenter; }
+
+MessagePresenter *Message_Presenter() { return g_presenter; }
 
 void Message_Show(MessageIcon icon, const QString &text, const QString &title) {
     if (g_presenter) {
         g_presenter->show(icon, text, title, MessageButtons::Ok);
         return;
     }
-    std::fprintf(stderr, "%s\n", qPrintable(text));
+    writeToStandardError(text, title);
 }
 
 MessageAnswer Message_Ask(MessageIcon icon, const QString &text, const QString &title,
                           MessageButtons buttons) {
     if (g_presenter)
         return g_presenter->show(icon, text, title, buttons);
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+    writeToStandardError(text, title);
+    return defaultAnswer(buttons);
 }

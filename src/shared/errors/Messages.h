@@ -19,10 +19,11 @@ public:
 
 // Installs the presenter (not owned); nullptr restores the standard-error fallback.
 void Message_SetPresenter(MessagePresenter *presenter);
+MessagePresenter *Message_Presenter();
 
 // Shows a message with an OK button.
 void Message_Show(MessageIcon icon, const QString &text, const QString &title = QString());
 
-// Asks a question; the fallback answers Cancel or No.
+// Asks a question; the fallback answers Cancel or No (Ok for a message with OK alone).
 MessageAnswer Message_Ask(MessageIcon icon, const QString &text, const QString &title,
                           MessageButtons buttons);
