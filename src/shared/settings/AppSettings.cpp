@@ -1,0 +1,45 @@
+#include "shared/settings/AppSettings.h"
+
+#include "shared/AppVersion.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QString ProgramVersion_Build(int major, int minor, int revision) {
+    return QString::number(major) + u'.' + QString::number(minor) + QString::number(revision);
+}
+
+QString ProgramVersion_Current() {
+    return ProgramVersion_Build(LEXITOR_VERSION_MAJOR, LEXITOR_VERSION_MINOR, LEXITOR_VERSION_REVISION);
+}
+
+QString ProgramDir_Locate(const QString &executableDir) {
+    QString dir = executableDir;
+    if (dir.isEmpty()) {
+        if (QCoreApplication::instance())
+            dir = QCoreApplication::applicationDirPath();
+        else
+            dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    }
+    const QDir exeDir(dir);
+    QString result = exeDir.entryList({QStringLiteral("*.lng")}, QDir::Files).isEmpty()
+                         ? QDir::cleanPath(exeDir.absoluteFilePath(QStringLiteral("../share/lexitor")))
+                         : QDir::cleanPath(exeDir.absolutePath());
+    if (!result.endsWith(u'/'))
+        result += u'/';
+    return result;
+}
+
+void AppSettings_SetUserBaseDir(AppSettings &app, const QString &userBaseDir) {
+    app.UserBaseDir = userBaseDir;
+    if (!app.UserBaseDir.endsWith(u'/'))
+        app.UserBaseDir += u'/';
+    app.DataRoot = app.UserBaseDir + QStringLiteral("Lexitor");
+    app.ErrorDir = app.DataRoot + QStringLiteral("/error-files");
+    app.ParamsFile = app.UserBaseDir + QStringLiteral("Lexitor/params.txt");
+}
+
+bool Font_IsInstalled(const QString &name, const QSet<QString> &installed) {
+    return installed.contains(name);
+}
