@@ -1,9 +1,11 @@
+#include "shared/errors/ErrorReport.h"
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/Passwords.h"
 #include "shared/settings/UserSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -357,7 +359,43 @@ TEST_F(RemoveUserSlotTest, KeyThatCannotBeMovedKeepsTheLastSlotsKeys) {
     EXPECT_EQ(m_store.value(kUsers, QStringLiteral("Count")), QStringLiteral("2"));
 }
 
+// Records the error reports instead of showing them; a fatal one does not end the test.
+class RecordedReports : public ErrorPresenter {
+public:
+    RecordedReports() : m_saved(ErrorReport_Config()) {
+        ErrorReportConfig config;
+        config.endProgram = [this] { ++endings; };
+        ErrorReport_Configure(config);
+        ErrorReport_SetPresenter(this);
+    }
+    ~RecordedReports() override {
+        ErrorReport_SetPresenter(nullptr);
+        ErrorReport_Configure(m_saved);
+    }
+    ErrorChoice presentError(const QString &record, bool ending) override {
+        reports.append({record, ending});
+        return ErrorChoice::Continue;
+    }
+    // The reports of this procedure (System_CreateDir reports its own failures too).
+    QList<QPair<QString, bool>> of(const QString &procedure) const {
+        QList<QPair<QString, bool>> result;
+        for (const auto &report : reports)
+            if (report.first.contains(procedure))
+                result.append(report);
+        return result;
+    }
+
+    QList<QPair<QString, bool>> reports;
+    int endings = 0;
+
+private:
+    ErrorReportConfig m_saved;
+};
+
+const QString kCheckProcedure = QStringLiteral("Module1_Settings_CheckUserDirs");
+
 TEST(CheckUserDirs, CreatesTheDataRootAndTheErrorFolder) {
+    RecordedReports recorded;
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
     AppSettings app;
@@ -371,9 +409,11 @@ TEST(CheckUserDirs, CreatesTheDataRootAndTheErrorFolder) {
     EXPECT_TRUE(QFileInfo(app.ErrorDir).isDir());
     // Existing folders are fine.
     EXPECT_TRUE(Settings_CheckUserDirs(app));
+    EXPECT_TRUE(recorded.reports.isEmpty());
 }
 
-TEST(CheckUserDirs, ErrorFolderThatCannotBeCreatedLetsStartUpGoOn) {
+TEST(CheckUserDirs, ErrorFolderThatCannotBeCreatedIsReportedAndStartUpGoesOn) {
+    RecordedReports recorded;
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
     ASSERT_TRUE(QDir(base.path()).mkdir(QStringLiteral("Lexitor")));
@@ -384,6 +424,29 @@ TEST(CheckUserDirs, ErrorFolderThatCannotBeCreatedLetsStartUpGoOn) {
     app.UserBaseDir = base.path() + u'/';
     EXPECT_TRUE(Settings_CheckUserDirs(app));
     EXPECT_FALSE(QFileInfo(app.ErrorDir).isDir());
+    const auto reports = recorded.of(kCheckProcedure);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].first.contains(QStringLiteral("Cannot create error-files sub-directory.")));
+    EXPECT_FALSE(reports[0].second);
+    EXPECT_EQ(recorded.endings, 0);
+}
+
+TEST(CheckUserDirs, DataRootThatCannotBeCreatedIsFatal) {
+    RecordedReports recorded;
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    // A base folder below a regular file cannot hold a folder, not even for root.
+    QFile plain(base.path() + QStringLiteral("/plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    AppSettings app;
+    app.UserBaseDir = base.path() + QStringLiteral("/plain/");
+    EXPECT_FALSE(Settings_CheckUserDirs(app));
+    const auto reports = recorded.of(kCheckProcedure);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].first.contains(QStringLiteral("Cannot create user directory.")));
+    EXPECT_TRUE(reports[0].second);
+    EXPECT_GE(recorded.endings, 1);
 }
 
 } // namespace
