@@ -105,6 +105,11 @@ TEST(LexitorTool, CheckListsTheLinesTheLoaderIgnores) {
     const ToolRun newer = runTool({"unit", "check", fixture("newer.lxu")});
     EXPECT_EQ(newer.exitCode, 1);
     EXPECT_TRUE(newer.out.contains("too new")) << qPrintable(newer.out);
+    const ToolRun failed = runTool({"unit", "check", fixture("sub-first.lxu")});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.out.count('\n'), 1) << qPrintable(failed.out);
+    EXPECT_TRUE(failed.out.startsWith(fixture("sub-first.lxu") + ": failed at line 3: "))
+        << qPrintable(failed.out);
     const ToolRun missing = runTool({"unit", "check", fixture("no-such-file.lxu")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.contains("not found")) << qPrintable(missing.out);

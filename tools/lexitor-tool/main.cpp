@@ -59,9 +59,10 @@ QString noteKindName(UnitLineNote::Kind kind) {
         return QStringLiteral("ignored");
     case UnitLineNote::Kind::Failed:
         return QStringLiteral("failed");
-    default:
-        return QStringLiteral("note");
+    case UnitLineNote::Kind::Unquoted:
+        return QStringLiteral("unquoted");
     }
+    return QStringLiteral("note");
 }
 
 template <typename Voc> QJsonObject fieldsOf(const Voc &voc) {
@@ -106,9 +107,14 @@ int unitCheck(const QStringList &paths) {
             continue;
         }
         problem = true;
-        for (const UnitLineNote &note : unit.notes)
+        const bool stopped = unit.status == UnitLoadStatus::TooNew || unit.status == UnitLoadStatus::Failed;
+        for (const UnitLineNote &note : unit.notes) {
+            // The line reading stopped at is told once, by the status below.
+            if (stopped && note.kind == UnitLineNote::Kind::Failed && note.line == unit.failedLine)
+                continue;
             out(path + QStringLiteral(": line ") + QString::number(note.line) + QStringLiteral(": ") +
                 noteKindName(note.kind) + QStringLiteral(": ") + note.reason + u'\n');
+        }
         switch (unit.status) {
         case UnitLoadStatus::Ok:
             break;
@@ -116,8 +122,7 @@ int unitCheck(const QStringList &paths) {
             out(path + QStringLiteral(": not found\n"));
             break;
         case UnitLoadStatus::TooNew:
-            out(path + QStringLiteral(": too new: reading stopped at line ") +
-                QString::number(unit.failedLine) + u'\n');
+            out(path + QStringLiteral(": too new: ") + unit.message + u'\n');
             break;
         case UnitLoadStatus::Failed:
             out(path + QStringLiteral(": failed") +
