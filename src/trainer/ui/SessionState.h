@@ -1,0 +1,44 @@
+#pragma once
+
+#include "trainer/units/VocTable.h"
+
+#include <QString>
+
+// The unit open in the editor.
+struct EditorState {
+    int ActiveList = 0;  // 0 the main list, 1 the sub list
+    QString FileName;    // stored form, relative to the data root; empty for an unsaved unit
+    UnitInfo Info;
+    bool Modified = false;
+};
+
+// Pages of the main window (CurrentPage).
+enum Page : int {
+    PageNone = 0,     // right after login
+    PageEditor = 1,
+    PageLearning = 2,
+    PageTest = 3,
+    PageSettings = 4,
+    PageInfo = 5,
+    PageHomePage = 6, // opens the maker's home page, shows no page
+    PageLogOut = 7,   // ends the session
+    PageClosed = 8,   // a page's "x" button: all pages closed
+};
+
+// What the unit manager is opened for (UnitLoadMode).
+enum UnitLoadModeValue : int {
+    LoadModeImport = 0,
+    LoadModeSave = 1,
+    LoadModeEditor = 2,
+    LoadModeTestList = 3,
+    LoadModeLearning = 4,
+};
+
+// The one record of the running session, shared by every part of the trainer. Later
+// parts (study options, learning records) add their members here.
+struct SessionState {
+    int CurrentUser = 0; // slot of the logged-in user, 0 while nobody is logged in
+    int CurrentPage = PageNone;
+    EditorState Editor;
+    int UnitLoadMode = LoadModeImport;
+};
