@@ -270,7 +270,7 @@ TEST_F(ErrorReportTest, FatalReportWhileADialogIsOpenIsShownAtOnce) {
 }
 
 TEST(ErrorReportVersion, RevisionIsAppendedWithoutPadding) {
-    EXPECT_EQ(ErrorReport_BuildProgramVersion(), QStringLiteral("2.05"));
+    EXPECT_EQ(ErrorReport_Config().programVersion, QStringLiteral("2.05"));
 }
 
 } // namespace

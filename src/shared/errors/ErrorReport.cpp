@@ -1,6 +1,5 @@
 #include "shared/errors/ErrorReport.h"
 
-#include "shared/AppVersion.h"
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/text/Cp1252.h"
@@ -128,11 +127,6 @@ bool writeAll(int fd, const QByteArray &bytes) {
 void ErrorReport_SetPresenter(ErrorPresenter *presenter) { g_presenter = presenter; }
 
 ErrorPresenter *ErrorReport_Presenter() { return g_presenter; }
-
-QString ErrorReport_BuildProgramVersion() {
-    return QString::number(LEXITOR_VERSION_MAJOR) + u'.' + QString::number(LEXITOR_VERSION_MINOR) +
-           QString::number(LEXITOR_VERSION_REVISION);
-}
 
 void ErrorReport_Configure(const ErrorReportConfig &newConfig) { config() = newConfig; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/settings/AppSettings.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
@@ -45,16 +47,12 @@ public:
 void ErrorReport_SetPresenter(ErrorPresenter *presenter);
 ErrorPresenter *ErrorReport_Presenter();
 
-// The program's version as shown in reports: major "." minor, the revision appended
-// ("2.05" for 2.0 revision 5), from the build's version numbers.
-QString ErrorReport_BuildProgramVersion();
-
 // How reports are recorded. Every program configures this once at start; the defaults
 // serve reports made before that (the pack loader, tools).
 struct ErrorReportConfig {
     QString errorDir;                                  // empty: nothing is logged
     QString logFileName = QStringLiteral("errors.txt"); // the Assistant uses "errors_assist.txt"
-    QString programVersion = ErrorReport_BuildProgramVersion();
+    QString programVersion = ProgramVersion_Current();
     QString unitFileVersion = QStringLiteral("1.00");
     QLocale locale = QLocale::system();                // gives the short date of the error id
     std::function<QDateTime()> clock;                  // empty: the current local time
