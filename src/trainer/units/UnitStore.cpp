@@ -77,20 +77,21 @@ qsizetype findUndefinedByte(QByteArrayView bytes) {
         if (!(word & kHighBits))
             continue;
         for (qsizetype k = i; k < i + 8; ++k)
-            if (Cp1252::isUndefinedByte(data[k]))
+            if ((data[k] & 0x80) && Cp1252::isUndefinedByte(data[k]))
                 return k;
     }
     for (; i < size; ++i)
-        if (Cp1252::isUndefinedByte(data[i]))
+        if ((data[i] & 0x80) && Cp1252::isUndefinedByte(data[i]))
             return i;
     return -1;
 }
 
 // A field as text; an empty field stays a null QString.
 QString decodeField(QByteArrayView bytes) {
-    QString text;
-    if (!bytes.isEmpty())
-        Cp1252::decode(bytes, text); // the line was checked for undefined bytes
+    if (bytes.isEmpty())
+        return QString();
+    QString text(bytes.size(), Qt::Uninitialized); // exactly as long as needed
+    Cp1252::decode(bytes, text);                   // the line was checked for undefined bytes
     return text;
 }
 
@@ -297,15 +298,24 @@ public:
         return flush();
     }
     void ascii(QByteArrayView bytes) { m_buffer.append(bytes); }
-    void number(qint64 n) { m_buffer.append(QByteArray::number(n)); }
+    void number(qint64 n) {
+        char digits[24];
+        char *end = digits + sizeof digits;
+        char *p = end;
+        do {
+            *--p = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        m_buffer.append(p, end - p);
+    }
 
     // Appends a text; on a character Windows-1252 cannot hold the message names where
-    // it stands.
-    bool text(QStringView text, bool breaksAsBlanks, const QString &where) {
+    // it stands (the name is made only then).
+    template <typename Where> bool text(QStringView text, bool breaksAsBlanks, const Where &where) {
         qsizetype bad = -1;
         if (appendText(m_buffer, text, breaksAsBlanks, &bad))
             return true;
-        m_result.message = unencodableMessage(where, text, bad);
+        m_result.message = unencodableMessage(where(), text, bad);
         return false;
     }
 
@@ -344,7 +354,7 @@ bool writeEntry(UnitWriter &out, UnitSaveResult &result, const Entry &entry, qsi
     const QString *fields[4] = {&entry.Foreign, &entry.Native, &entry.Pronunciation, &entry.Annotation};
     for (int f = 0; f < 4; ++f) {
         out.ascii("<;>");
-        if (!out.text(*fields[f], true, entryName(row, sub, f))) {
+        if (!out.text(*fields[f], true, [&] { return entryName(row, sub, f); })) {
             result.failedMain = int(row);
             result.failedSub = int(sub);
             return false;
@@ -362,22 +372,22 @@ bool writeUnit(UnitWriter &out, UnitSaveResult &result, const VocTable &table, c
 
     out.begin();
     out.ascii("i0;");
-    if (!out.text(info.Created, true, QStringLiteral("The creation date")))
+    if (!out.text(info.Created, true, [] { return QStringLiteral("The creation date"); }))
         return false;
     out.ascii(";");
     out.number(result.entryCount);
     out.ascii(";");
-    if (!out.text(info.LastTest, true, QStringLiteral("The date of the last test")) || !out.end())
+    if (!out.text(info.LastTest, true, [] { return QStringLiteral("The date of the last test"); }) || !out.end())
         return false;
 
     out.begin();
     out.ascii("i1;");
-    if (!out.text(info.Description, true, QStringLiteral("The description")) || !out.end())
+    if (!out.text(info.Description, true, [] { return QStringLiteral("The description"); }) || !out.end())
         return false;
 
     out.begin();
     out.ascii("i2;");
-    if (!out.text(Text_EncodeLineBreaks(info.Intro), false, QStringLiteral("The introduction")) ||
+    if (!out.text(Text_EncodeLineBreaks(info.Intro), false, [] { return QStringLiteral("The introduction"); }) ||
         !out.end())
         return false;
 

@@ -1,0 +1,234 @@
+// Loading and saving units of 1,000, 10,000 and 100,000 main entries with two sub entries
+// each, and a plain line count of the same files for comparison. The peak memory of one
+// load is measured in a fresh process (this program started again with --peak-load=FILE).
+
+#include "BenchFigures.h"
+
+#include "trainer/units/UnitStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSizes[] = {1000, 10000, 100000};
+
+// ---------------------------------------------------------------------------------------
+// Units with fields of realistic lengths: a word of about 12 characters, a meaning of
+// about 18, a pronunciation on most and an annotation on some main entries; sub entries
+// are short phrases. The 100,000 unit is about 18 MB.
+
+class Words {
+public:
+    // A text of lo to hi characters built from syllables, blanks between words.
+    QString text(int lo, int hi) {
+        const int length = std::uniform_int_distribution<int>(lo, hi)(m_random);
+        QString out;
+        out.reserve(length + 4);
+        while (out.size() < length) {
+            if (!out.isEmpty() && chance(18))
+                out += u' ';
+            out += QString::fromUtf8(kSyllables[std::uniform_int_distribution<size_t>(0, kCount - 1)(m_random)]);
+        }
+        out.truncate(length);
+        return out;
+    }
+    bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(m_random) < percent; }
+
+private:
+    static constexpr const char *kSyllables[] = {"ka", "te", "ri", "mon", "sa", "lé", "vo", "ün", "ß",  "an",
+                                                 "chi", "o", "pla", "gu", "è", "str", "ne", "ä",  "ion", "ver"};
+    static constexpr size_t kCount = sizeof(kSyllables) / sizeof(kSyllables[0]);
+    std::mt19937 m_random{20240611};
+};
+
+VocTable makeTable(int mains) {
+    Words words;
+    VocTable table;
+    table.reserve(mains);
+    for (int r = 0; r < mains; ++r) {
+        MainVoc m;
+        m.Foreign = words.text(6, 18);
+        m.Native = words.text(8, 28);
+        if (words.chance(60))
+            m.Pronunciation = words.text(5, 11);
+        if (words.chance(30))
+            m.Annotation = words.text(8, 20);
+        for (int k = 0; k < 2; ++k) {
+            SubVoc s;
+            s.Foreign = words.text(10, 22);
+            s.Native = words.text(12, 24);
+            if (words.chance(10))
+                s.Annotation = words.text(8, 20);
+            m.Subs.append(s);
+        }
+        table.append(m);
+    }
+    return table;
+}
+
+UnitInfo makeInfo() {
+    return UnitInfo{QStringLiteral("Benchmark unit"), QStringLiteral("First line\nSecond line"),
+                    QStringLiteral("11.06.2024"), QStringLiteral("00.00.0000")};
+}
+
+// The generated files, made once per process.
+class Files {
+public:
+    static Files &get() {
+        static Files files;
+        return files;
+    }
+    QString unit(int mains) const { return m_paths.at(mains); }
+    QString scratch(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+private:
+    Files() {
+        for (int mains : kSizes) {
+            const QString path = m_dir.filePath(QStringLiteral("unit-%1.lxu").arg(mains));
+            const UnitSaveResult saved = UnitStore_Save(path, makeTable(mains), makeInfo());
+            if (!saved.ok) {
+                std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(saved.message));
+                std::exit(1);
+            }
+            m_paths[mains] = path;
+        }
+    }
+    QTemporaryDir m_dir;
+    std::map<int, QString> m_paths;
+};
+
+// ---------------------------------------------------------------------------------------
+
+void BM_UnitLoad(benchmark::State &state) {
+    const QString path = Files::get().unit(int(state.range(0)));
+    for (auto _ : state) {
+        std::optional<UnitLoadResult> loaded = UnitStore_Load(path);
+        benchmark::DoNotOptimize(loaded->table.data());
+        if (loaded->status != UnitLoadStatus::Ok)
+            state.SkipWithError("load failed");
+        state.PauseTiming();
+        loaded.reset(); // freeing the table is not part of the load
+        state.ResumeTiming();
+    }
+}
+
+void BM_UnitSave(benchmark::State &state) {
+    const UnitLoadResult unit = UnitStore_Load(Files::get().unit(int(state.range(0))));
+    const QString path = Files::get().scratch("saved.lxu");
+    for (auto _ : state) {
+        const UnitSaveResult saved = UnitStore_Save(path, unit.table, unit.info);
+        if (!saved.ok)
+            state.SkipWithError("save failed");
+    }
+}
+
+// The least any reader of the file must do: read its bytes and count the line feeds.
+void BM_LineCount(benchmark::State &state) {
+    const QString path = Files::get().unit(int(state.range(0)));
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot open");
+        qint64 lines = 0;
+        for (qint64 got; (got = file.read(buffer.data(), qint64(buffer.size()))) > 0;)
+            lines += std::count(buffer.data(), buffer.data() + got, '\n');
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+BENCHMARK(BM_UnitLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_UnitSave)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_LineCount)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
+// ---------------------------------------------------------------------------------------
+// Peak memory of one load.
+
+// The process's peak resident memory so far (VmHWM), in bytes.
+long long peakResidentBytes() {
+    FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long long kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kb = std::atoll(line + 6);
+    std::fclose(status);
+    return kb * 1024;
+}
+
+// The mode of the fresh process: loads the file once and prints what the load added to
+// the peak.
+int peakLoad(const char *path) {
+    const QString file = QString::fromLocal8Bit(path);
+    const long long before = peakResidentBytes();
+    const UnitLoadResult loaded = UnitStore_Load(file);
+    const long long after = peakResidentBytes();
+    if (loaded.status != UnitLoadStatus::Ok || before < 0 || after < 0)
+        return 1;
+    std::printf("%lld\n", after - before);
+    return 0;
+}
+
+// Starts this program again in its peak mode; the bytes the load added, or -1.
+long long peakOfLoadInFreshProcess(const QString &path) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    const std::string argument = "--peak-load=" + path.toStdString();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execl("/proc/self/exe", "bench_units", argument.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string output;
+    char chunk[256];
+    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+        output.append(chunk, size_t(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::atoll(output.c_str());
+}
+
+void figures(const BenchResults &results) {
+    const double load100k = results.ms("BM_UnitLoad/100000");
+    const double load10k = results.ms("BM_UnitLoad/10000");
+    const double lines100k = results.ms("BM_LineCount/100000");
+    Bench_Figure("unit_load_100k_ms", load100k, "ms");
+    Bench_Figure("unit_save_100k_ms", results.ms("BM_UnitSave/100000"), "ms");
+    const long long peak = peakOfLoadInFreshProcess(Files::get().unit(100000));
+    Bench_Figure("unit_load_peak_mb", peak < 0 ? std::nan("") : double(peak) / 1e6, "mb");
+    Bench_Figure("unit_load_vs_linecount", load100k / lines100k, "x");
+    Bench_Figure("unit_load_growth_10k_to_100k", load10k > 0 ? load100k / load10k : std::nan(""), "x");
+    Bench_Figure("unit_file_100k_mb", double(QFile(Files::get().unit(100000)).size()) / 1e6, "mb");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    constexpr const char kPeak[] = "--peak-load=";
+    if (argc == 2 && std::strncmp(argv[1], kPeak, sizeof kPeak - 1) == 0)
+        return peakLoad(argv[1] + sizeof kPeak - 1);
+    return Bench_Main(argc, argv, figures);
+}
