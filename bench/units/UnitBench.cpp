@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <optional>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -116,7 +116,7 @@ private:
 void BM_UnitLoad(benchmark::State &state) {
     const QString path = Files::get().unit(int(state.range(0)));
     for (auto _ : state) {
-        std::optional<UnitLoadResult> loaded = UnitStore_Load(path);
+        auto loaded = std::make_unique<UnitLoadResult>(UnitStore_Load(path));
         benchmark::DoNotOptimize(loaded->table.data());
         if (loaded->status != UnitLoadStatus::Ok)
             state.SkipWithError("load failed");

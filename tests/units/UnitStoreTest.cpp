@@ -345,8 +345,25 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(r.table.size(), 2);
                      EXPECT_EQ(r.table[1].Foreign, QStringLiteral("ok"));
                  }},
-        LoadCase{"UndefinedByteInAnIgnoredPartFailsToo", kOneMain + unitBytes({"x<;>Q<;>\x9D"}),
+        LoadCase{"UndefinedByteInAnIgnoredLineFailsToo", kOneMain + unitBytes({"x<;>Q<;>\x9D"}),
                  UnitLoadStatus::Failed, [](const UnitLoadResult &r) { EXPECT_EQ(r.failedLine, 2); }},
+        LoadCase{"UndefinedByteInTheNumberFails", kOneMain + unitBytes({"2\x8F<;>M<;>a<;>b<;><;>"}),
+                 UnitLoadStatus::Failed,
+                 [](const UnitLoadResult &r) {
+                     EXPECT_EQ(r.failedLine, 2);
+                     EXPECT_TRUE(r.table[1].isEmptyRow());
+                 }},
+        LoadCase{"UndefinedByteBehindTheSixthFieldFails",
+                 kOneMain + unitBytes({"1.0<;>S<;>a<;>b<;>c<;>d<;>dropped\x90"}), UnitLoadStatus::Failed,
+                 [](const UnitLoadResult &r) {
+                     EXPECT_EQ(r.failedLine, 2);
+                     EXPECT_TRUE(r.table[0].Subs[0].isEmpty());
+                 }},
+        LoadCase{"UndefinedByteInAHeaderLineFails", unitBytes({"i1;ok", "i1;bad\x8D"}), UnitLoadStatus::Failed,
+                 [](const UnitLoadResult &r) {
+                     EXPECT_EQ(r.failedLine, 2);
+                     EXPECT_EQ(r.info.Description, QStringLiteral("ok"));
+                 }},
         LoadCase{"TruncatedLastLine", kOneMain + QByteArray("\"2<;>M<;>abc<;>de"), UnitLoadStatus::Ok,
                  [](const UnitLoadResult &r) {
                      EXPECT_EQ(fieldsOf(r.table[1]), (QStringList{"abc", "de", "", ""}));

@@ -41,8 +41,9 @@ template <typename View> bool isEnclosed(View line) {
 }
 
 // Splits the line into at most six fields; fields not produced stay empty. The number
-// of fields produced is returned (0 for a line without any separator).
-template <typename View> int splitLine(View line, std::array<View, 6> &fields) {
+// of fields produced is returned (0 for a line without any separator); discarded gets
+// the text behind the sixth field, which is dropped.
+template <typename View> int splitLine(View line, std::array<View, 6> &fields, View *discarded = nullptr) {
     fields.fill(View());
     if (isEnclosed(line))
         line = line.sliced(1, line.size() - 2);
@@ -51,11 +52,17 @@ template <typename View> int splitLine(View line, std::array<View, 6> &fields) {
     for (qsizetype at; (at = findSeparator(line, pos)) >= 0;) {
         fields[count++] = line.sliced(pos, at - pos);
         pos = at + 3;
-        if (count == 6)
+        if (count == 6) {
+            if (discarded)
+                *discarded = line.sliced(pos);
             return count;
+        }
     }
-    if (count == 0)
+    if (count == 0) {
+        if (discarded)
+            *discarded = line;
         return 0;
+    }
     if (pos < line.size())
         fields[count++] = line.sliced(pos);
     return count;
@@ -86,13 +93,15 @@ qsizetype findUndefinedByte(QByteArrayView bytes) {
     return -1;
 }
 
-// A field as text; an empty field stays a null QString.
-QString decodeField(QByteArrayView bytes) {
-    if (bytes.isEmpty())
-        return QString();
-    QString text(bytes.size(), Qt::Uninitialized); // exactly as long as needed
-    Cp1252::decode(bytes, text);                   // the line was checked for undefined bytes
-    return text;
+// A field as text; an empty field stays a null QString. False (and the index of the
+// byte within the field) at a byte Windows-1252 leaves undefined.
+bool decodeField(QByteArrayView bytes, QString &text, qsizetype *badIndex = nullptr) {
+    if (bytes.isEmpty()) {
+        text = QString();
+        return true;
+    }
+    text = QString(bytes.size(), Qt::Uninitialized); // exactly as long as needed
+    return Cp1252::decode(bytes, text, badIndex);
 }
 
 // Clamped substring: characters from start (0-based) up to, not including, end.
@@ -118,6 +127,7 @@ public:
 private:
     bool headerOrVersionLine(QByteArrayView bytes, qint64 number, bool enclosed);
     bool entryLine(QByteArrayView bytes, qint64 number, bool enclosed);
+    bool undefinedByte(qint64 number, char byte);
     void note(qint64 number, UnitLineNote::Kind kind, const QString &reason) {
         if (m_withNotes)
             m_result.notes.append(UnitLineNote{number, kind, reason});
@@ -140,20 +150,23 @@ private:
 bool UnitReader::line(QByteArrayView bytes, qint64 number) {
     if (bytes.isEmpty())
         return true;
-    if (const qsizetype bad = findUndefinedByte(bytes); bad >= 0)
-        return fail(number, UnitLoadStatus::Failed,
-                    QStringLiteral("Line %1 holds the byte 0x%2, which Windows-1252 leaves undefined")
-                        .arg(number)
-                        .arg(hexByte(bytes[bad])));
     const bool enclosed = isEnclosed(bytes);
     if (bytes.size() >= 2 && bytes[0] == '"' && (bytes[1] == 'v' || bytes[1] == 'i'))
         return headerOrVersionLine(bytes, number, enclosed);
     return entryLine(bytes, number, enclosed);
 }
 
+bool UnitReader::undefinedByte(qint64 number, char byte) {
+    return fail(number, UnitLoadStatus::Failed,
+                QStringLiteral("Line %1 holds the byte 0x%2, which Windows-1252 leaves undefined")
+                    .arg(number)
+                    .arg(hexByte(byte)));
+}
+
 bool UnitReader::headerOrVersionLine(QByteArrayView bytes, qint64 number, bool enclosed) {
     QString text;
-    Cp1252::decode(bytes, text);
+    if (qsizetype bad = -1; !Cp1252::decode(bytes, text, &bad))
+        return undefinedByte(number, bytes[bad]);
     const qsizetype last = text.size() - 1; // position of the line's last character
     if (bytes[1] == 'v') {
         const QString version = span(text, 2, 6);
@@ -183,26 +196,45 @@ bool UnitReader::headerOrVersionLine(QByteArrayView bytes, qint64 number, bool e
     }
     if (!enclosed)
         note(number, UnitLineNote::Kind::Unquoted,
-             QStringLiteral("not enclosed in double quotes: its value loses its last character"));
+             bytes[1] == 'v' ? QStringLiteral("not enclosed in double quotes")
+                             : QStringLiteral("not enclosed in double quotes: its value loses its last character"));
     return true;
 }
 
 bool UnitReader::entryLine(QByteArrayView bytes, qint64 number, bool enclosed) {
     std::array<QByteArrayView, 6> fields;
-    const int count = splitLine(bytes, fields);
+    QByteArrayView discarded;
+    const int count = splitLine(bytes, fields, &discarded);
     const QByteArrayView kind = fields[1];
     const bool isMain = kind == QByteArrayView("M");
     const bool isSub = kind == QByteArrayView("S");
     if (!isMain && !isSub) {
-        QString reason = count == 0 ? QStringLiteral("no field separator \"<;>\"")
-                         : kind.isEmpty()
-                             ? QStringLiteral("empty entry kind")
-                             : QStringLiteral("unknown entry kind \"%1\"").arg(decodeField(kind));
+        if (const qsizetype bad = findUndefinedByte(bytes); bad >= 0)
+            return undefinedByte(number, bytes[bad]);
+        QString kindText;
+        decodeField(kind, kindText);
+        QString reason = count == 0      ? QStringLiteral("no field separator \"<;>\"")
+                         : kind.isEmpty() ? QStringLiteral("empty entry kind")
+                                          : QStringLiteral("unknown entry kind \"%1\"").arg(kindText);
         if (!enclosed)
             reason += QStringLiteral("; not enclosed in double quotes");
         note(number, UnitLineNote::Kind::Ignored, reason);
         return true;
     }
+
+    // The content fields are checked while they are decoded, the rest here.
+    for (const QByteArrayView part : {fields[0], discarded})
+        if (const qsizetype bad = findUndefinedByte(part); bad >= 0)
+            return undefinedByte(number, part[bad]);
+    QString text[4];
+    for (int f = 0; f < 4; ++f) {
+        qsizetype bad = -1;
+        if (!decodeField(fields[f + 2], text[f], &bad))
+            return undefinedByte(number, fields[f + 2][bad]);
+    }
+    if (isSub && m_main < 0)
+        return fail(number, UnitLoadStatus::Failed,
+                    QStringLiteral("Line %1 holds a sub entry before the first main entry").arg(number));
 
     VocTable &table = m_result.table;
     if (isMain) {
@@ -210,24 +242,21 @@ bool UnitReader::entryLine(QByteArrayView bytes, qint64 number, bool enclosed) {
         if (m_main > 1)
             table.append(MainVoc_Empty());
         MainVoc &entry = table[m_main];
-        entry.Foreign = decodeField(fields[2]);
-        entry.Native = decodeField(fields[3]);
-        entry.Pronunciation = decodeField(fields[4]);
-        entry.Annotation = decodeField(fields[5]);
+        entry.Foreign = std::move(text[0]);
+        entry.Native = std::move(text[1]);
+        entry.Pronunciation = std::move(text[2]);
+        entry.Annotation = std::move(text[3]);
         m_sub = -1;
     } else {
-        if (m_main < 0)
-            return fail(number, UnitLoadStatus::Failed,
-                        QStringLiteral("Line %1 holds a sub entry before the first main entry").arg(number));
         ++m_sub;
         QList<SubVoc> &subs = table[m_main].Subs;
         if (m_sub >= subs.size())
             subs.resize(m_sub + 1);
         SubVoc &entry = subs[m_sub];
-        entry.Foreign = decodeField(fields[2]);
-        entry.Native = decodeField(fields[3]);
-        entry.Pronunciation = decodeField(fields[4]);
-        entry.Annotation = decodeField(fields[5]);
+        entry.Foreign = std::move(text[0]);
+        entry.Native = std::move(text[1]);
+        entry.Pronunciation = std::move(text[2]);
+        entry.Annotation = std::move(text[3]);
     }
     if (!enclosed)
         note(number, UnitLineNote::Kind::Unquoted, QStringLiteral("not enclosed in double quotes"));
