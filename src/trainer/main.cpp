@@ -1,9 +1,34 @@
+#include "shared/errors/ErrorReport.h"
+#include "shared/settings/AppSettings.h"
+#include "shared/settings/IniSettingsStore.h"
 #include "shared/ui/SharedUi.h"
+#include "trainer/startup/FRMIntro.h"
+#include "trainer/startup/Trainer.h"
+#include "trainer/startup/widgets/Artwork.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lexitor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lexitor"));
+    QApplication::setApplicationVersion(ProgramVersion_Current());
+    QApplication::setWindowIcon(QIcon(Artwork_AppIcon(QSize(64, 64))));
+    // Windows come and go during the start-up (language choice, progress, intro) before
+    // the main window exists; the program ends only where it says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+
     SharedUi_InstallPresenters();
-    return 0;
+    ErrorReportConfig errors;
+    errors.programVersion = ProgramVersion_Current();
+    errors.unitFileVersion = QStringLiteral("1.00");
+    ErrorReport_Configure(errors);
+
+    IniSettingsStore store;
+    Trainer trainer(store);
+    StartupSequence startup(trainer);
+    if (!startup.begin())
+        return startup.exitCode();
+    return application.exec();
 }

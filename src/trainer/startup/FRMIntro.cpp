@@ -1,0 +1,230 @@
+#include "trainer/startup/FRMIntro.h"
+
+#include "shared/errors/ErrorReport.h"
+#include "shared/errors/Messages.h"
+#include "shared/files/FileSystem.h"
+#include "shared/lang/LangTexts.h"
+#include "shared/lang/LanguagePack.h"
+#include "shared/settings/UserSettings.h"
+#include "shared/ui/InstalledFonts.h"
+#include "shared/ui/Twips.h"
+#include "trainer/startup/FRMConvert.h"
+#include "trainer/startup/Trainer.h"
+#include "trainer/startup/frmLangSelection.h"
+#include "trainer/startup/frmLoadProc.h"
+#include "trainer/startup/frmUserDirSelect.h"
+#include "trainer/startup/widgets/Artwork.h"
+
+#if __has_include("trainer/ui/FRMMain.h")
+#include "trainer/ui/FRMMain.h"
+#define LEXITOR_HAS_FRMMAIN 1
+#endif
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const QSize kLogoSize(Twips_ToPixels(7200), Twips_ToPixels(3600));
+
+} // namespace
+
+// ---- FRMIntro ----------------------------------------------------------------------------
+
+FRMIntro::FRMIntro(bool german, const QString &versionText, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("FRMIntro"));
+    setWindowTitle(QStringLiteral("Lexitor"));
+    setFixedSize(kLogoSize);
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(QRect(QPoint(0, 0), kLogoSize));
+    imgLogo->setPixmap(Artwork_Logo(german, kLogoSize));
+
+    LBLVersion = new QLabel(this);
+    LBLVersion->setObjectName(QStringLiteral("LBLVersion"));
+    LBLVersion->setTextFormat(Qt::PlainText);
+    LBLVersion->setText(versionText);
+    LBLVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette palette = LBLVersion->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    LBLVersion->setPalette(palette);
+    LBLVersion->setGeometry(Twips_ToPixels(240), kLogoSize.height() - Twips_ToPixels(720),
+                            kLogoSize.width() - Twips_ToPixels(480), Twips_ToPixels(360));
+
+    TimerIntro = new QTimer(this);
+    TimerIntro->setObjectName(QStringLiteral("TimerIntro"));
+    connect(TimerIntro, &QTimer::timeout, this, &FRMIntro::TimerIntro_Timer);
+}
+
+void FRMIntro::Intro_Centre() {
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+QString FRMIntro::versionText() const {
+    return LBLVersion->text();
+}
+
+void FRMIntro::TimerIntro_Timer() {
+    ++m_ticks;
+    emit ticked(m_ticks);
+}
+
+// ---- StartupSequence -----------------------------------------------------------------------
+
+StartupSequence::StartupSequence(Trainer &trainer, StartupOptions options)
+    : m_trainer(trainer), m_options(std::move(options)),
+      m_instance(QString::fromLatin1(SingleInstance_TrainerName), m_options.lockFolder) {}
+
+StartupSequence::~StartupSequence() {
+    delete m_main.data();
+}
+
+QMainWindow *StartupSequence::mainWindow() const {
+    return qobject_cast<QMainWindow *>(m_main.data());
+}
+
+bool StartupSequence::end(int code) {
+    m_exitCode = code;
+    if (m_intro)
+        m_intro->close();
+    return false;
+}
+
+bool StartupSequence::begin() {
+    AppSettings &app = m_trainer.app;
+    AppSettings_SetVersions(app);
+    if (app.ProgramDir.isEmpty())
+        app.ProgramDir = ProgramDir_Locate();
+
+    // 1. The language settings.
+    Settings_LoadLanguage(m_trainer.store, app);
+
+    // 2. First start, or the chosen pack is gone: the language is chosen first.
+    if (app.LangPack.isEmpty() || !File_Exists(app.LangPack)) {
+        if (!frmLangSelection::run(app, false, nullptr))
+            return end(0);
+    }
+
+    // 3. From here on every interface text comes from the pack.
+    if (!LanguagePack_LoadWithProgress(app.LangPack))
+        return end(1);
+
+    // 4. The intro; its load steps run before it shows.
+    return IntroForm_Load();
+}
+
+bool StartupSequence::IntroForm_Load() {
+    AppSettings &app = m_trainer.app;
+
+    // 5. Only one trainer runs at a time.
+    if (!m_instance.acquire()) {
+        Message_Show(MessageIcon::Warning, LangText(14));
+        return end(0);
+    }
+
+    // 6. The version texts.
+    AppSettings_SetVersions(app);
+
+    // 7./8. The user base folder and the data root (and with them ParamsFile).
+    const bool german = Language_IsGerman(app.LangPack);
+    if (!UserBaseDir_Check(m_trainer.store, app, [german](const QString &start) {
+            return frmUserDirSelect::choose(start, german);
+        }))
+        return end(1);
+
+    // 9./10. The intro with its logo and version; the timer waits.
+    m_intro = std::make_unique<FRMIntro>(german, LangText(2) + u' ' + app.ProgramVersion);
+    m_intro->Intro_Centre();
+    m_intro->TimerIntro->setInterval(m_options.firstTickMs);
+    connect(m_intro.get(), &FRMIntro::ticked, this, &StartupSequence::IntroTimer_Ticked);
+
+    // 11. The installed fonts (the settings replace fonts that are not installed).
+    app.InstalledFonts = InstalledFontFamilies();
+
+    // 12. Tasks handed over by the Assistant.
+    TaskHandOver_Read();
+
+    // 13. The program and user settings; the data root must exist afterwards.
+    if (!Settings_Load(m_trainer.store, app, m_trainer.users))
+        return end(1);
+    if (QFileInfo(app.ErrorDir).isDir())
+        ErrorReport_SetErrorDir(app.ErrorDir);
+
+    // 14. The stored unit file format (the timer is not running while this asks).
+    if (!FileFormat_CheckAtStart())
+        return end(1);
+
+    m_intro->show();
+    m_intro->raise();
+    m_intro->TimerIntro->start();
+    return true;
+}
+
+void StartupSequence::TaskHandOver_Read() {
+    // Reading and deleting params.txt (the tasks and the user handed over by the
+    // Assistant) belongs here; until then nothing is handed over.
+}
+
+bool StartupSequence::FileFormat_CheckAtStart() {
+    AppSettings &app = m_trainer.app;
+    const QString fileData = FileFormat_StoredVersion(m_trainer.store);
+    const bool timerWasActive = m_intro->TimerIntro->isActive();
+    switch (FileFormat_Check(fileData, app.UnitFileVersion, m_trainer.userCount())) {
+    case FileFormatAction::Nothing:
+        return true;
+    case FileFormatAction::OfferConversion:
+        m_intro->TimerIntro->stop();
+        if (Message_Ask(MessageIcon::Information, LangText(21), LangText(22), MessageButtons::OkCancel) ==
+            MessageAnswer::Ok) {
+            FRMConvert convert(app.DataRoot);
+            convert.exec();
+        } else {
+            Message_Show(MessageIcon::Information, LangText(23));
+        }
+        if (timerWasActive)
+            m_intro->TimerIntro->start();
+        return true;
+    case FileFormatAction::Fatal:
+        m_intro->TimerIntro->stop();
+        Error_Report(FileFormat_FatalMessage(), FileFormat_FatalProcedure(),
+                     FileFormat_FatalDetail(fileData, app.UnitFileVersion), true);
+        return false;
+    }
+    return true;
+}
+
+void StartupSequence::IntroTimer_Ticked(int tick) {
+    if (tick == 1) {
+        // 15. The main window builds its pages behind the intro.
+        m_intro->TimerIntro->setInterval(m_options.secondTickMs);
+#ifdef LEXITOR_HAS_FRMMAIN
+        auto *main = new FRMMain(m_trainer);
+        m_main = main;
+        main->show();
+        main->lower();
+#endif
+        m_intro->raise();
+        return;
+    }
+    // 16. The intro goes, the login opens in front of the main window.
+    m_intro->TimerIntro->stop();
+    m_intro->close();
+#ifdef LEXITOR_HAS_FRMMAIN
+    if (auto *main = qobject_cast<FRMMain *>(m_main.data())) {
+        main->raise();
+        main->activateWindow();
+        main->LoginProcess_Begin();
+    }
+#endif
+}

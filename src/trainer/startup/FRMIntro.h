@@ -1,0 +1,87 @@
+#pragma once
+
+#include "trainer/startup/StartupChecks.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QMainWindow;
+class QTimer;
+struct Trainer;
+
+// The intro: a borderless window without a task-bar entry, centred on the screen, with
+// the logo and the version. Its timer ticks twice: first after 2000 ms, then 3100 ms
+// later; StartupSequence builds the main window at the first tick and opens the login at
+// the second.
+class FRMIntro : public QWidget {
+    Q_OBJECT
+public:
+    // german chooses the logo; version is shown under it.
+    FRMIntro(bool german, const QString &versionText, QWidget *parent = nullptr);
+
+    void Intro_Centre();
+    QString versionText() const;
+
+    QTimer *TimerIntro = nullptr;
+
+signals:
+    void ticked(int tick); // 1 at the first tick, 2 at the second
+
+private:
+    void TimerIntro_Timer();
+
+    QLabel *imgLogo = nullptr;
+    QLabel *LBLVersion = nullptr;
+    int m_ticks = 0;
+};
+
+// What a test may change about the start-up.
+struct StartupOptions {
+    QString lockFolder;      // the folder of the single-instance lock; empty: the runtime folder
+    int firstTickMs = 2000;  // intro shown until the main window is built
+    int secondTickMs = 3100; // main window built behind the intro until the login opens
+};
+
+// The trainer's start-up, from reading the language settings to the login:
+//  1. the language settings are read; 2. on the first start (or when the pack is gone)
+//  the language is chosen; 3. the pack is loaded with its progress window; 4. the intro
+//  is prepared and its load steps run: 5. a second running instance ends here; 6. the
+//  version texts; 7. the user base folder and the data root; 9./10. the intro's logo,
+//  version and timer; 11. the installed fonts; 12. the task hand-over from the Assistant;
+//  13. the program and user settings; 14. the check of the stored unit file format with
+//  the offer to convert. Then the intro is shown: 15. its first tick builds the main
+//  window behind it, 16. the second closes it and opens the login.
+class StartupSequence : public QObject {
+    Q_OBJECT
+public:
+    explicit StartupSequence(Trainer &trainer, StartupOptions options = {});
+    ~StartupSequence() override;
+
+    // Runs steps 1 to 14 and shows the intro. False when the program is to end at once,
+    // with exitCode(); otherwise the event loop takes over.
+    bool begin();
+    int exitCode() const { return m_exitCode; }
+
+    FRMIntro *intro() const { return m_intro.get(); }
+    QMainWindow *mainWindow() const;
+
+private:
+    bool IntroForm_Load();
+    void IntroTimer_Ticked(int tick);
+    bool FileFormat_CheckAtStart();
+    // The hand-over of tasks from the Assistant (params.txt) is read at this point of the
+    // start-up, after the data root is known and before the settings are read.
+    void TaskHandOver_Read();
+    bool end(int code);
+
+    Trainer &m_trainer;
+    StartupOptions m_options;
+    SingleInstance m_instance;
+    std::unique_ptr<FRMIntro> m_intro;
+    QPointer<QWidget> m_main; // the main window, once built
+    int m_exitCode = 0;
+};
