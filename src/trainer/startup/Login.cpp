@@ -1,0 +1,136 @@
+#include "trainer/startup/Login.h"
+
+#include "shared/errors/ErrorReport.h"
+#include "shared/errors/Messages.h"
+#include "shared/files/FileNames.h"
+#include "shared/files/Paths.h"
+#include "shared/lang/LangTexts.h"
+#include "shared/settings/Passwords.h"
+#include "shared/text/Cp1252.h"
+#include "trainer/startup/Trainer.h"
+#include "trainer/startup/Users.h"
+
+namespace {
+
+// A character of the Unicode private use area: no keyboard layout types it.
+constexpr char16_t PlaceholderChar = 0xE000;
+constexpr int PlaceholderLength = 8;
+
+bool knownUserLogin(Trainer &trainer, int slot, const LoginInput &input) {
+    UserSettings &user = trainer.users[slot];
+    const bool matches = input.savedPassword
+                             ? user.SavePassword && !user.Password.isEmpty()
+                             : Password_Verify(user.Password, input.password);
+    if (!matches) {
+        Message_Show(MessageIcon::Error, LangText(37));
+        return false;
+    }
+    trainer.session.CurrentUser = slot;
+    user.SavePassword = input.savePassword;
+    return true;
+}
+
+bool newUserLogin(Trainer &trainer, const QString &name, const LoginInput &input,
+                  const LoginConfirmation &confirm) {
+    if (!FileName_IsValid(name) || !Path_IsInside(Users_UserDir(trainer.app, name), trainer.app.DataRoot)) {
+        Message_Show(MessageIcon::Error, LangText(12));
+        return false;
+    }
+    // The placeholder stands for a saved password of a known user only; a new user needs
+    // a typed one.
+    if (input.savedPassword || input.password.isEmpty()) {
+        Message_Show(MessageIcon::Error, LangText(37));
+        return false;
+    }
+    const std::optional<QString> confirmed = confirm ? confirm() : std::nullopt;
+    if (!confirmed || *confirmed != input.password) {
+        Message_Show(MessageIcon::Error, LangText(29));
+        return false;
+    }
+    const QString hash = Password_Hash(input.password);
+    if (hash.isEmpty()) {
+        Error_Report(QStringLiteral("Cannot protect the password of the new user."),
+                     QStringLiteral("FRMLogin_User_Valid()"), QString(), false);
+        return false;
+    }
+    trainer.users.append(User_NewRecord(name, hash, input.savePassword, trainer.app.DefaultFont));
+    Settings_Save(trainer.store, trainer.app, trainer.users);
+    trainer.session.CurrentUser = trainer.userCount();
+    return true;
+}
+
+} // namespace
+
+QString Login_TrimName(const QString &typed) {
+    qsizetype begin = 0;
+    qsizetype end = typed.size();
+    while (begin < end && typed[begin] == u' ')
+        ++begin;
+    while (end > begin && typed[end - 1] == u' ')
+        --end;
+    return typed.mid(begin, end - begin);
+}
+
+bool User_Valid(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm) {
+    const QString name = Login_TrimName(input.name);
+    const int slot = User_Find(trainer.users, name);
+    if (slot > 0)
+        return knownUserLogin(trainer, slot, input);
+    return newUserLogin(trainer, name, input, confirm);
+}
+
+bool Login_Complete(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm) {
+    if (!User_Valid(trainer, input, confirm))
+        return false;
+    trainer.app.LastUser = qint16(trainer.session.CurrentUser);
+    if (!Users_CreateDir(trainer.app, trainer.currentUser().Name)) {
+        trainer.session.CurrentUser = 0;
+        return false;
+    }
+    return true;
+}
+
+bool Login_InputComplete(const QString &name, const QString &passwordBox) {
+    return !name.isEmpty() && !passwordBox.isEmpty();
+}
+
+bool Login_IsRefusedNameChar(QChar c) {
+    if (QStringView(u"\"*/:<>?\\|").contains(c))
+        return true;
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        return true;
+    return !Cp1252::canEncode(c);
+}
+
+bool Login_RemoveRefusedNameChars(QString &text, int &cursor) {
+    QString kept;
+    kept.reserve(text.size());
+    int newCursor = cursor;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (Login_IsRefusedNameChar(text[i])) {
+            if (i < cursor)
+                --newCursor;
+        } else {
+            kept.append(text[i]);
+        }
+    }
+    if (kept.size() == text.size())
+        return false;
+    text = kept;
+    cursor = std::max(0, newCursor);
+    return true;
+}
+
+QString Login_SavedPasswordPlaceholder() {
+    return QString(PlaceholderLength, QChar(PlaceholderChar));
+}
+
+QString Login_ReplacePlaceholder(const QString &editedText) {
+    QString typed = editedText;
+    typed.remove(QChar(PlaceholderChar));
+    return typed;
+}
+
+bool Login_UsesGermanPicture(const AppSettings &app) {
+    return app.LangPack.toLower() == (app.ProgramDir + QStringLiteral("german.lng")).toLower();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shared/settings/AppSettings.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct Trainer;
+
+// The rules of the login dialog, apart from its window: the decision of a login, the
+// creation of a new user, the name filter and the remembered login.
+
+// What the login dialog holds when OK is pressed.
+struct LoginInput {
+    QString name;              // the text of the user box, as typed
+    QString password;          // the text of the password box (ignored when savedPassword)
+    bool savedPassword = false; // the box shows the remembered-login placeholder
+    bool savePassword = false;  // the "save password" check box
+};
+
+// Asks the new user to type the password once more: the text entered, or nullopt when
+// the confirmation was cancelled.
+using LoginConfirmation = std::function<std::optional<QString>()>;
+
+// The user name as the login reads it: blanks (U+0020 only) removed at both ends.
+QString Login_TrimName(const QString &typed);
+
+// Checks the input and logs a known user in, or creates a new user:
+// - a known name (exact, after trimming): the password must match the stored hash (or the
+//   password of an older store); the placeholder counts as the password only for a user
+//   who saved it. Wrong: text 37. Right: CurrentUser is the user's slot and SavePassword
+//   the check box.
+// - an unknown name that is no valid folder name: text 12.
+// - otherwise confirm is asked; the same password again appends the new user (password
+//   hashed, new-user defaults), saves the settings and logs the user in. A different or
+//   cancelled confirmation: text 29, nothing created.
+// True when CurrentUser is set. Messages go through Message_Show with the error icon.
+bool User_Valid(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm);
+
+// The whole of the login's OK apart from the main window: User_Valid, then LastUser, then
+// the user's folders (Users_CreateDir). False when the dialog is to stay open; CurrentUser
+// is then 0 again.
+bool Login_Complete(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm);
+
+// True when the login's OK can be pressed: both the name and the password box hold text.
+bool Login_InputComplete(const QString &name, const QString &passwordBox);
+
+// True when a user name box refuses the character as typed or pasted: one of
+// " * / : < > ? \ |, a control character, or a character Windows-1252 cannot hold.
+bool Login_IsRefusedNameChar(QChar c);
+
+// Removes every refused character from text; cursor (a position in text) moves with the
+// characters before it. True when something was removed.
+bool Login_RemoveRefusedNameChars(QString &text, int &cursor);
+
+// The text the password box holds while it stands for a remembered password. It is made
+// of characters nobody types, so that what is typed into the box can be told from it;
+// it is never a password and never leaves the dialog.
+QString Login_SavedPasswordPlaceholder();
+
+// The password box after an edit while it showed the placeholder: the placeholder's
+// characters are removed and what was typed or pasted stays.
+QString Login_ReplacePlaceholder(const QString &editedText);
+
+// True when the login shows the German picture: the language pack is the German pack of
+// the program folder (letter case ignored).
+bool Login_UsesGermanPicture(const AppSettings &app);

@@ -1,0 +1,129 @@
+#pragma once
+
+// What the login tests share: a trainer on an in-memory store with a temporary data root,
+// a pack whose text n reads "T<n>", and recorders for messages and error reports.
+
+#include "shared/errors/ErrorReport.h"
+#include "shared/errors/Messages.h"
+#include "shared/lang/LangTexts.h"
+#include "shared/settings/MemorySettingsStore.h"
+#include "shared/settings/Passwords.h"
+#include "shared/settings/UserSettings.h"
+#include "trainer/startup/Trainer.h"
+#include "trainer/startup/Users.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace logintest {
+
+inline QString T(int n) { return QStringLiteral("T%1").arg(n); }
+
+inline void installNumberedTexts() {
+    LangTexts texts;
+    for (int i = 0; i <= 830; ++i)
+        texts.Texts.append(T(i));
+    LangTexts_Set(texts);
+}
+
+// Hashing takes a noticeable moment: each password is hashed once per test program.
+inline const QString &hashOf(const QString &plain) {
+    static QMap<QString, QString> hashes;
+    auto it = hashes.find(plain);
+    if (it == hashes.end())
+        it = hashes.insert(plain, Password_Hash(plain));
+    return *it;
+}
+
+struct Message {
+    MessageIcon icon;
+    QString text;
+};
+
+// Records every message; questions get the queued answers (Yes when none is left).
+class RecordedMessages : public MessagePresenter {
+public:
+    RecordedMessages() { Message_SetPresenter(this); }
+    ~RecordedMessages() override { Message_SetPresenter(nullptr); }
+    MessageAnswer show(MessageIcon icon, const QString &text, const QString &,
+                       MessageButtons buttons) override {
+        messages.append({icon, text});
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
+    }
+    QStringList texts() const {
+        QStringList result;
+        for (const Message &m : messages)
+            result.append(m.text);
+        return result;
+    }
+    QList<Message> messages;
+    QList<MessageAnswer> answers;
+};
+
+// Records error reports; a fatal one does not end the test program.
+class RecordedReports : public ErrorPresenter {
+public:
+    RecordedReports() : m_saved(ErrorReport_Config()) {
+        ErrorReportConfig config;
+        config.endProgram = [this] { ++endings; };
+        ErrorReport_Configure(config);
+        ErrorReport_SetPresenter(this);
+    }
+    ~RecordedReports() override {
+        ErrorReport_SetPresenter(nullptr);
+        ErrorReport_Configure(m_saved);
+    }
+    ErrorChoice presentError(const QString &record, bool ending) override {
+        records.append(record);
+        fatal.append(ending);
+        return ErrorChoice::Continue;
+    }
+    QStringList records;
+    QList<bool> fatal;
+    int endings = 0;
+
+private:
+    ErrorReportConfig m_saved;
+};
+
+// A trainer whose data root lies in a temporary folder.
+struct TrainerEnv {
+    TrainerEnv() : trainer(store) {
+        installNumberedTexts();
+        trainer.app.ProgramVersion = QStringLiteral("2.05");
+        trainer.app.ProgramDir = QStringLiteral("/opt/lexitor/");
+        AppSettings_SetUserBaseDir(trainer.app, base.path());
+        Settings_CheckUserDirs(trainer.app);
+    }
+
+    // Appends a user with that password and writes the store. plain: the password is kept
+    // as an older store held it, in plain text (in memory and in the store).
+    int addUser(const QString &name, const QString &password, bool savePassword = false,
+                bool plain = false) {
+        trainer.users.append(
+            User_NewRecord(name, hashOf(password), savePassword, trainer.app.DefaultFont));
+        Settings_Save(store, trainer.app, trainer.users);
+        const int slot = trainer.userCount();
+        if (plain) {
+            trainer.users[slot].Password = password;
+            store.setValue(QStringLiteral("Users"), Settings_UserKey(slot, QStringLiteral("Password")),
+                           password);
+        }
+        store.clearOperations();
+        return slot;
+    }
+
+    QString userDir(const QString &name) const { return Users_UserDir(trainer.app, name); }
+
+    QTemporaryDir base;
+    MemorySettingsStore store;
+    Trainer trainer;
+};
+
+} // namespace logintest
