@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -43,13 +44,10 @@ FRMConvert::FRMConvert(const QString &dataRoot, QWidget *parent)
     setWindowTitle(LangText(450));
     setModal(true);
 
-    auto *header = new QWidget(this);
+    auto *header = new QFrame(this);
     header->setObjectName(QStringLiteral("picHeader"));
-    header->setAutoFillBackground(true);
-    QPalette headerPalette = header->palette();
-    headerPalette.setColor(QPalette::Window, Qt::white);
-    headerPalette.setColor(QPalette::WindowText, Qt::black);
-    header->setPalette(headerPalette);
+    header->setFrameShape(QFrame::NoFrame);
+    header->setStyleSheet(QStringLiteral("#picHeader { background-color: white; } QLabel { color: black; }"));
     for (int i = 0; i < 2; ++i) {
         lblHeader[i] = new QLabel(header);
         lblHeader[i]->setObjectName(QStringLiteral("lblHeader%1").arg(i));
@@ -70,7 +68,7 @@ FRMConvert::FRMConvert(const QString &dataRoot, QWidget *parent)
     txtStatus = new QPlainTextEdit(frame);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
     txtStatus->setReadOnly(true);
-    txtStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtStatus->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtStatus->setMinimumHeight(Twips_ToPixels(2700));

@@ -37,7 +37,9 @@ QPlainTextEdit *readOnlyBox(QWidget *parent, const QString &name, int lines) {
     box->setTabChangesFocus(true);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     const int lineHeight = QFontMetrics(box->font()).lineSpacing();
-    box->setFixedHeight(lineHeight * lines + 2 * box->frameWidth() + 8);
+    const int margin = int(box->document()->documentMargin());
+    box->setFixedHeight(lineHeight * lines + 2 * box->frameWidth() + 2 * margin + 6);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return box;
 }
 
@@ -88,9 +90,9 @@ frmLangSelection::frmLangSelection(AppSettings &app, bool fromSettingsPage, QWid
     auto *chooseLayout = new QVBoxLayout(choosePage);
     chooseLayout->addWidget(promptGerman);
     chooseLayout->addWidget(promptEnglish);
-    chooseLayout->addSpacing(Twips_ToPixels(240));
+    chooseLayout->addStretch(1);
     chooseLayout->addLayout(buttonRow);
-    chooseLayout->addStretch();
+    chooseLayout->addStretch(2);
 
     // Page 1: the panel with the pack list and the time format.
     picLangSelect = new QWidget(this);

@@ -68,6 +68,14 @@ frmUserDirSelect::frmUserDirSelect(const QString &startFolder, bool german, QWid
     dirs->setSelectionMode(QAbstractItemView::SingleSelection);
     dirs->setMinimumSize(Twips_ToPixels(5400), Twips_ToPixels(4200));
 
+    lblSelected = new QLabel(this);
+    lblSelected->setObjectName(QStringLiteral("lblSelected"));
+    lblSelected->setTextFormat(Qt::PlainText);
+    lblSelected->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = lblSelected->font();
+    bold.setBold(true);
+    lblSelected->setFont(bold);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("cmdOK"));
@@ -79,10 +87,12 @@ frmUserDirSelect::frmUserDirSelect(const QString &startFolder, bool german, QWid
     layout->addWidget(lblInfo);
     layout->addWidget(drives);
     layout->addWidget(dirs, 1);
+    layout->addWidget(lblSelected);
     layout->addWidget(buttons);
     setMinimumWidth(Twips_ToPixels(6600));
 
     connect(drives, &QComboBox::currentIndexChanged, this, &frmUserDirSelect::drives_Change);
+    connect(dirs->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmUserDirSelect::showSelected);
     selectFolder(startFolder.isEmpty() ? QDir::homePath() : startFolder);
 }
 
@@ -101,7 +111,7 @@ QString frmUserDirSelect::choose(const QString &startFolder, bool german, QWidge
 
 QString frmUserDirSelect::selectedFolder() const {
     const QModelIndex current = dirs->currentIndex();
-    QString folder = current.isValid() ? m_model->filePath(current) : drives->currentData().toString();
+    QString folder = current.isValid() ? m_model->filePath(current) : m_root;
     if (folder.isEmpty())
         folder = QDir::homePath();
     return withTrailingSlash(folder);
@@ -130,6 +140,11 @@ void frmUserDirSelect::selectFolder(const QString &folder) {
         dirs->setCurrentIndex(index);
         dirs->scrollTo(index);
     }
+    showSelected();
+}
+
+void frmUserDirSelect::showSelected() {
+    lblSelected->setText(selectedFolder());
 }
 
 void frmUserDirSelect::drives_Change(int index) {
@@ -142,7 +157,9 @@ void frmUserDirSelect::showDrive(const QString &root) {
     const QFileInfo info(shown);
     if (!info.isDir() || !info.isReadable())
         shown = QDir::homePath();
+    m_root = shown;
     const QModelIndex index = m_model->index(shown);
     dirs->setRootIndex(index);
     dirs->setCurrentIndex(QModelIndex());
+    showSelected();
 }

@@ -30,9 +30,12 @@ protected:
 private:
     void drives_Change(int index);
     void showDrive(const QString &root);
+    void showSelected();
 
     QComboBox *drives = nullptr;
     QTreeView *dirs = nullptr;
     QFileSystemModel *m_model = nullptr;
     QLabel *lblInfo = nullptr;
+    QLabel *lblSelected = nullptr; // the folder OK would choose
+    QString m_root;                // the folder the tree shows
 };
