@@ -10,6 +10,7 @@ struct EditorState {
     QString FileName;    // stored form, relative to the data root; empty for an unsaved unit
     UnitInfo Info;
     bool Modified = false;
+    bool UnitShown = false; // the editor shows a unit (its lists are on the page)
 };
 
 // Pages of the main window (CurrentPage).

@@ -1,0 +1,969 @@
+#include "trainer/ui/FRMMain.h"
+
+#include "shared/Deployment.h"
+#include "shared/errors/Messages.h"
+#include "shared/lang/LangTexts.h"
+#include "shared/lang/LanguagePack.h"
+#include "shared/settings/UserSettings.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/Shell.h"
+#include "shared/ui/Twips.h"
+#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/Trainer.h"
+#include "trainer/startup/frmLangSelection.h"
+#include "trainer/startup/frmLoadProc.h"
+#include "trainer/startup/frmNewPassword.h"
+#include "trainer/startup/widgets/Artwork.h"
+#include "trainer/ui/widgets/MainArtwork.h"
+#include "trainer/ui/widgets/PageButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Design sizes in twips.
+constexpr int PageAreaWidth = 11940;
+constexpr int PageAreaHeight = 8940;
+constexpr int FrameLeft = 1380;
+constexpr int FrameTop = 240;
+constexpr int FrameWidth = 10215;
+constexpr int FrameHeight = 8460;
+constexpr int ButtonLeft = 330;
+constexpr int ButtonPitch = 1200; // from the top of one page button to the next
+constexpr int StatusLeft = 60;
+constexpr int UpperBarWidth = 3600;
+constexpr int KeyBarHeight = 480;
+
+const QColor FrameCaptionColour(30, 60, 110);
+const QColor BarColour(60, 100, 170);
+
+// The names the special-character and the search windows carry.
+const QString KeysWindowName = QStringLiteral("frmKeys");
+const QString SearchWindowName = QStringLiteral("FrmSearch");
+
+void setPlainLabel(QLabel *label, const QString &text) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
+
+QLabel *plainLabel(QWidget *parent, const QString &name) {
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setObjectName(name);
+    return label;
+}
+
+void fillBackground(QWidget *widget, const QBrush &brush) {
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::Window, brush);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// Sets a toolbar action's caption with its access key: tool buttons made from actions do
+// not show the "&" nor take the key, so the key is given to the action as a shortcut.
+void setActionCaption(QAction *action, const QString &caption, const QString &toolTip) {
+    action->setText(caption); // the button shows it without the "&"
+    action->setToolTip(toolTip);
+    action->setShortcut(QKeySequence::mnemonic(caption));
+}
+
+} // namespace
+
+FRMMain::FRMMain(Trainer &trainer)
+    : QMainWindow(nullptr, Qt::FramelessWindowHint), m_trainer(trainer),
+      m_pageSwitch(trainer.session, *this) {
+    setObjectName(QStringLiteral("FRMMain"));
+    m_now = [] { return QDateTime::currentDateTime(); };
+    setWindowIcon(QIcon(Artwork_AppIcon(QSize(64, 64))));
+    setWindowState(Qt::WindowFullScreen);
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setPointSize(9);
+    setFont(windowFont);
+
+    Form_Build();
+    qApp->installEventFilter(this);
+    Shell_SetBeforeOpen([this] { Window_Minimize(); });
+    // A desktop log-out ends the program without the login: the settings are written then.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this] { Settings_Save(m_trainer.store, m_trainer.app, m_trainer.users); });
+
+    InputMode = -1;
+    WindowChange = false;
+    GUI_Initialize(false);
+    setWindowTitle(MainWindow_Caption(m_trainer));
+    Status_OutPut(LangText(6));
+}
+
+FRMMain::~FRMMain() {
+    qApp->removeEventFilter(this);
+    Shell_SetBeforeOpen({});
+}
+
+// ---------------------------------------------------------------------------------------
+// Building the window
+
+void FRMMain::Form_Build() {
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    fillBackground(central, Qt::black);
+    setCentralWidget(central);
+    fillBackground(this, Qt::black);
+
+    picBackground = new QWidget(central);
+    picBackground->setObjectName(QStringLiteral("picBackground"));
+    picBackground->setFixedSize(Twips_ToPixels(PageAreaWidth), Twips_ToPixels(PageAreaHeight));
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, QColor(16, 28, 52));
+    gradient.setColorAt(1, QColor(4, 8, 18));
+    fillBackground(picBackground, gradient);
+    picBackground->setMouseTracking(true);
+    picBackground->installEventFilter(this);
+    KeyBar_Build();
+
+    // The page buttons with their titles and descriptions.
+    for (int i = 1; i <= 7; ++i) {
+        auto *button = new PageButton(i, picBackground);
+        const int top = Twips_ToPixels(FrameTop + (i - 1) * ButtonPitch);
+        button->move(Twips_ToPixels(ButtonLeft), top);
+        connect(button, &PageButton::clicked, this, [this, i] { m_pageSwitch.click(i); });
+        connect(button, &PageButton::hovered, this, [this](int number) {
+            m_pageSwitch.buttons().hover(number);
+            buttons_Show(m_pageSwitch.buttons());
+        });
+        imgButton[i] = button;
+
+        for (int line = 0; line < 2; ++line) {
+            const int index = (i - 1) * 2 + line;
+            QLabel *label = plainLabel(picBackground, QStringLiteral("lblCaption_") + QString::number(index));
+            QFont font = label->font();
+            font.setPointSize(line == 0 ? 12 : 9);
+            font.setBold(line == 0);
+            label->setFont(font);
+            setTextColour(label, line == 0 ? QColor(255, 255, 255) : QColor(190, 200, 220));
+            label->setGeometry(Twips_ToPixels(FrameLeft), top + (line == 0 ? 2 : 24),
+                               Twips_ToPixels(FrameWidth), line == 0 ? 22 : 18);
+            label->hide();
+            lblCaption[index] = label;
+        }
+    }
+
+    for (int i = 0; i < 5; ++i)
+        frmFrame[i] = Frame_Build(i);
+
+    lblStatus = plainLabel(picBackground, QStringLiteral("lblStatus"));
+    setTextColour(lblStatus, Qt::white);
+    lblStatus->setGeometry(Twips_ToPixels(StatusLeft), 0,
+                           Twips_ToPixels(FrameLeft + FrameWidth - UpperBarWidth - StatusLeft - 60),
+                           Twips_ToPixels(FrameTop));
+
+    picUpperBar = new QWidget(picBackground);
+    picUpperBar->setObjectName(QStringLiteral("picUpperBar"));
+    fillBackground(picUpperBar, Qt::white);
+    picUpperBar->setGeometry(Twips_ToPixels(FrameLeft + FrameWidth - UpperBarWidth), 0,
+                             Twips_ToPixels(UpperBarWidth), Twips_ToPixels(FrameTop));
+    auto *barLayout = new QHBoxLayout(picUpperBar);
+    barLayout->setContentsMargins(6, 0, 6, 0);
+    lblUser = plainLabel(picUpperBar, QStringLiteral("lblUser"));
+    lblUser->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont userFont = lblUser->font();
+    userFont.setBold(true);
+    lblUser->setFont(userFont);
+    setTextColour(lblUser, QColor(0, 0, 200));
+    barLayout->addWidget(lblUser);
+
+    // The clock and the minimise picture at the top right of the window.
+    imgWinControl = new QToolButton(central);
+    imgWinControl->setObjectName(QStringLiteral("imgWinControl"));
+    imgWinControl->setAutoRaise(true);
+    imgWinControl->setFocusPolicy(Qt::NoFocus);
+    imgWinControl->setCursor(Qt::PointingHandCursor);
+    imgWinControl->setIcon(QIcon(MainArt_Minimize(QSize(20, 20))));
+    imgWinControl->setIconSize(QSize(20, 20));
+    imgWinControl->setFixedSize(22, 22);
+    imgWinControl->hide();
+    connect(imgWinControl, &QToolButton::clicked, this, [this] { Window_Minimize(); });
+
+    lblTime = plainLabel(central, QStringLiteral("lblTime"));
+    setTextColour(lblTime, Qt::white);
+    lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTime->setFixedSize(320, 22);
+    lblTime->hide();
+
+    TimerTime = new QTimer(this);
+    TimerTime->setObjectName(QStringLiteral("TimerTime"));
+    TimerTime->setInterval(1000);
+    connect(TimerTime, &QTimer::timeout, this, [this] { TimerTime_Timer(); });
+
+    Layout_Place();
+}
+
+QFrame *FRMMain::Frame_Build(int index) {
+    auto *frame = new QFrame(picBackground);
+    frame->setObjectName(QStringLiteral("frmFrame_") + QString::number(index));
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(Twips_ToPixels(FrameLeft), Twips_ToPixels(FrameTop), Twips_ToPixels(FrameWidth),
+                       Twips_ToPixels(FrameHeight));
+    fillBackground(frame, QColor(245, 246, 250));
+    setTextColour(frame, Qt::black);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    auto *captionBar = new QWidget(frame);
+    fillBackground(captionBar, FrameCaptionColour);
+    auto *captionLayout = new QHBoxLayout(captionBar);
+    captionLayout->setContentsMargins(8, 2, 2, 2);
+    QLabel *caption = plainLabel(captionBar, QStringLiteral("frameCaption_") + QString::number(index));
+    QFont captionFont = caption->font();
+    captionFont.setBold(true);
+    captionFont.setPointSize(10);
+    caption->setFont(captionFont);
+    setTextColour(caption, Qt::white);
+    captionLayout->addWidget(caption, 1);
+    auto *close = new QToolButton(captionBar);
+    close->setObjectName(QStringLiteral("cmdClose_") + QString::number(index));
+    close->setText(QStringLiteral("x"));
+    close->setAutoRaise(true);
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setCursor(Qt::PointingHandCursor);
+    close->setFixedSize(20, 20);
+    QPalette closePalette = close->palette();
+    closePalette.setColor(QPalette::ButtonText, Qt::white);
+    close->setPalette(closePalette);
+    captionLayout->addWidget(close);
+    connect(close, &QToolButton::clicked, this, [this] { m_pageSwitch.click(PageClosed); });
+    layout->addWidget(captionBar);
+
+    auto *body = new QWidget(frame);
+    body->setObjectName(QStringLiteral("frameBody_") + QString::number(index));
+    layout->addWidget(body, 1);
+    frameCaption[index] = caption;
+    cmdClose[index] = close;
+
+    switch (index) {
+    case 0:
+        EditorPage_Build(body);
+        break;
+    case 3:
+        SettingsPage_Build(body);
+        break;
+    case 4:
+        InfoPage_Build(body);
+        break;
+    default:
+        // The controls of the learning and test pages belong to the study options.
+        break;
+    }
+    frame->hide();
+    return frame;
+}
+
+void FRMMain::EditorPage_Build(QWidget *body) {
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Toolbar = new QToolBar(body);
+    Toolbar->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Toolbar->setIconSize(QSize(24, 24));
+    Toolbar->setMovable(false);
+    Toolbar->setFloatable(false);
+    for (int i = 1; i <= 10; ++i) {
+        QAction *action = Toolbar->addAction(QIcon(MainArt_Toolbar(i, QSize(24, 24))), QString());
+        action->setObjectName(QStringLiteral("Toolbar_") + QString::number(i));
+        connect(action, &QAction::triggered, this, [this, i] { Toolbar_ButtonClick(i); });
+        ToolbarActions[i] = action;
+    }
+    mnuLoad = new QMenu(this); // recent files, filled by the editor
+    mnuSave = new QMenu(this);
+    mnuSaveAs = mnuSave->addAction(QString());
+    mnuImport = new QMenu(this);
+    for (int item = 1; item <= 4; ++item) {
+        QAction *entry = item == 3 ? mnuImport->addSeparator() : mnuImport->addAction(QString());
+        if (item != 3)
+            connect(entry, &QAction::triggered, this, [this, item] { ImportMenu_Click(item); });
+        mnuImportItems[item] = entry;
+    }
+    const std::pair<int, QMenu *> menus[] = {{2, mnuLoad}, {3, mnuSave}, {4, mnuImport}};
+    for (const auto &[button, menu] : menus) {
+        ToolbarActions[button]->setMenu(menu);
+        if (auto *toolButton = qobject_cast<QToolButton *>(Toolbar->widgetForAction(ToolbarActions[button])))
+            toolButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    layout->addWidget(Toolbar);
+
+    // The unit's two lists; shown while the editor holds a unit.
+    picEditorGUI = new QWidget(body);
+    picEditorGUI->setObjectName(QStringLiteral("picEditorGUI"));
+    fillBackground(picEditorGUI, Qt::white);
+    auto *editorLayout = new QVBoxLayout(picEditorGUI);
+    editorLayout->setContentsMargins(8, 8, 8, 8);
+    for (int i = 0; i < 2; ++i) {
+        QLabel *bar = plainLabel(picEditorGUI, QStringLiteral("lblBar_") + QString::number(i));
+        fillBackground(bar, BarColour);
+        setTextColour(bar, Qt::white);
+        QFont font = bar->font();
+        font.setBold(true);
+        bar->setFont(font);
+        bar->setContentsMargins(6, 2, 6, 2);
+        editorLayout->addWidget(bar);
+        auto *listArea = new QWidget(picEditorGUI);
+        listArea->setObjectName(QStringLiteral("FGListArea_") + QString::number(i));
+        editorLayout->addWidget(listArea, i == 0 ? 7 : 3);
+        lblBar[i] = bar;
+    }
+    picEditorGUI->hide();
+    layout->addWidget(picEditorGUI, 1);
+    layout->addStretch();
+    Editor_Close(false);
+}
+
+void FRMMain::SettingsPage_Build(QWidget *body) {
+    auto *grid = new QGridLayout(body);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    for (int i = 0; i < 6; ++i) {
+        frmEinstellungen[i] = new QGroupBox(body);
+        frmEinstellungen[i]->setObjectName(QStringLiteral("frmEinstellungen_") + QString::number(i));
+    }
+    // The check boxes, with the numbers the page has always given them.
+    const int checkIndex[SettingsCheckCount] = {2, 3, 0, 8, 9, 7, 6};
+    for (int c = 0; c < SettingsCheckCount; ++c) {
+        QWidget *owner = frmEinstellungen[c < CheckWindowSize ? 0 : 4];
+        chkSettings[c] = new QCheckBox(owner);
+        chkSettings[c]->setObjectName(QStringLiteral("chkCheck2_") + QString::number(checkIndex[c]));
+    }
+
+    // User help
+    auto *help = new QVBoxLayout(frmEinstellungen[0]);
+    for (int c = CheckHelpTexts; c <= CheckTour; ++c)
+        help->addWidget(chkSettings[c]);
+
+    // Application environment
+    auto *environment = new QVBoxLayout(frmEinstellungen[4]);
+    environment->addWidget(chkSettings[CheckWindowSize]);
+    environment->addWidget(chkSettings[CheckShowTime]);
+
+    // External applications
+    auto *external = new QVBoxLayout(frmEinstellungen[2]);
+    lblExcelPath = plainLabel(frmEinstellungen[2], QStringLiteral("lblExcelPath"));
+    lblExcelPath->setWordWrap(true);
+    external->addWidget(lblExcelPath);
+    cmdSetPath = new QPushButton(frmEinstellungen[2]);
+    cmdSetPath->setObjectName(QStringLiteral("cmdSetPath_0"));
+    // The spreadsheet path dialog hooks in here when it exists.
+    external->addWidget(cmdSetPath, 0, Qt::AlignLeft);
+
+    // Language selection
+    auto *language = new QVBoxLayout(frmEinstellungen[5]);
+    cmdLanguage = new QPushButton(frmEinstellungen[5]);
+    cmdLanguage->setObjectName(QStringLiteral("cmdLanguage"));
+    connect(cmdLanguage, &QPushButton::clicked, this, [this] { Settings_LanguageChange(); });
+    language->addWidget(cmdLanguage, 0, Qt::AlignLeft);
+
+    // User data
+    auto *userData = new QVBoxLayout(frmEinstellungen[1]);
+    for (int i = 0; i < 2; ++i) {
+        lblUserDataHelp[i] = plainLabel(frmEinstellungen[1], QStringLiteral("lblhelp_") + QString::number(6 + i));
+        lblUserDataHelp[i]->setWordWrap(true);
+        cmdUserData[i] = new QPushButton(frmEinstellungen[1]);
+        cmdUserData[i]->setObjectName(QStringLiteral("cmdUserData_") + QString::number(i));
+        userData->addWidget(lblUserDataHelp[i]);
+        userData->addWidget(cmdUserData[i], 0, Qt::AlignLeft);
+        if (i == 0)
+            userData->addSpacing(6);
+    }
+    connect(cmdUserData[0], &QPushButton::clicked, this,
+            [this] { frmNewPassword::changePassword(m_trainer, this); });
+    connect(cmdUserData[1], &QPushButton::clicked, this, [this] { Settings_DeleteUser(); });
+
+    // Fonts
+    auto *fonts = new QGridLayout(frmEinstellungen[3]);
+    fonts->setHorizontalSpacing(6);
+    for (int k = 0; k < 4; ++k) {
+        lblFontSlot[k] = plainLabel(frmEinstellungen[3], QStringLiteral("lblFont_") + QString::number(4 + k));
+        lblFontName[k] = plainLabel(frmEinstellungen[3], QStringLiteral("lblFont_") + QString::number(k));
+        lblFontName[k]->setFrameShape(QFrame::Panel);
+        lblFontName[k]->setFrameShadow(QFrame::Sunken);
+        lblFontName[k]->setMinimumWidth(100);
+        fonts->addWidget(lblFontSlot[k], 2 * k, 0, 1, 4);
+        fonts->addWidget(lblFontName[k], 2 * k + 1, 0);
+        for (int style = 0; style < 2; ++style) {
+            QCheckBox *box = new QCheckBox(frmEinstellungen[3]);
+            box->setObjectName(QStringLiteral("CheckFonts_") + QString::number(2 * k + style));
+            box->setEnabled(false); // shows the slot's style; changed in the font dialog
+            CheckFonts[2 * k + style] = box;
+            fonts->addWidget(box, 2 * k + 1, 1 + style);
+        }
+        cmdFontChange[k] = new QPushButton(QStringLiteral("..."), frmEinstellungen[3]);
+        cmdFontChange[k]->setObjectName(QStringLiteral("cmdFontChange_") + QString::number(k));
+        cmdFontChange[k]->setFixedWidth(32);
+        // The font dialog hooks in here when it exists.
+        fonts->addWidget(cmdFontChange[k], 2 * k + 1, 3);
+    }
+    fonts->setColumnStretch(0, 1);
+    cmdFontChange[4] = new QPushButton(frmEinstellungen[3]);
+    cmdFontChange[4]->setObjectName(QStringLiteral("cmdFontChange_4"));
+    connect(cmdFontChange[4], &QPushButton::clicked, this, [this] { Settings_RestoreDefaultFonts(); });
+    fonts->addWidget(cmdFontChange[4], 8, 0, 1, 4, Qt::AlignLeft);
+    lblBiggerFont = plainLabel(frmEinstellungen[3], QStringLiteral("lblBiggerFont"));
+    lblBiggerFont->setWordWrap(true);
+    cmbBiggerFont = new QComboBox(frmEinstellungen[3]);
+    cmbBiggerFont->setObjectName(QStringLiteral("cmbBiggerFont"));
+    cmbBiggerFont->addItems(BiggerFont_Entries());
+    fonts->addWidget(lblBiggerFont, 9, 0, 1, 2);
+    fonts->addWidget(cmbBiggerFont, 9, 2, 1, 2);
+
+    grid->addWidget(frmEinstellungen[0], 0, 0);
+    grid->addWidget(frmEinstellungen[4], 1, 0);
+    grid->addWidget(frmEinstellungen[2], 2, 0);
+    grid->addWidget(frmEinstellungen[5], 3, 0);
+    grid->addWidget(frmEinstellungen[1], 0, 1);
+    grid->addWidget(frmEinstellungen[3], 1, 1, 3, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(4, 1);
+}
+
+void FRMMain::InfoPage_Build(QWidget *body) {
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(40, 30, 40, 20);
+    layout->setSpacing(6);
+    for (int i = 0; i < int(lblInfo.size()); ++i) {
+        lblInfo[i] = plainLabel(body, QStringLiteral("lblInfo_") + QString::number(i));
+        lblInfo[i]->setWordWrap(true);
+    }
+    QFont product = lblInfo[0]->font();
+    product.setBold(true);
+    product.setPointSize(24);
+    lblInfo[0]->setFont(product);
+    setPlainLabel(lblInfo[0], QStringLiteral("Lexitor"));
+    QFont version = lblInfo[8]->font();
+    version.setBold(true);
+    lblInfo[8]->setFont(version);
+    QFont subtitle = lblInfo[1]->font();
+    subtitle.setPointSize(11);
+    lblInfo[1]->setFont(subtitle);
+
+    // The maker's home page: a label that opens it when clicked.
+    lblInfo[4]->setCursor(Qt::PointingHandCursor);
+    QFont link = lblInfo[4]->font();
+    link.setUnderline(true);
+    lblInfo[4]->setFont(link);
+    setTextColour(lblInfo[4], QColor(0, 0, 200));
+    lblInfo[4]->installEventFilter(this);
+    setPlainLabel(lblInfo[4], QString::fromLatin1(Deployment::WebPage(0)));
+    lblInfo[7]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setPlainLabel(lblInfo[7], QString::fromLatin1(Deployment::SupportEmail));
+
+    layout->addWidget(lblInfo[0]);
+    layout->addWidget(lblInfo[8]);
+    layout->addWidget(lblInfo[1]);
+    layout->addSpacing(10);
+    layout->addWidget(lblInfo[2]);
+    layout->addSpacing(16);
+    auto *addresses = new QGridLayout;
+    addresses->setHorizontalSpacing(12);
+    addresses->addWidget(lblInfo[3], 0, 0);
+    addresses->addWidget(lblInfo[4], 0, 1);
+    addresses->addWidget(lblInfo[6], 1, 0);
+    addresses->addWidget(lblInfo[7], 1, 1);
+    addresses->setColumnStretch(1, 1);
+    layout->addLayout(addresses);
+    layout->addWidget(lblInfo[11]);
+    layout->addStretch(1);
+    layout->addWidget(lblInfo[9]);
+    for (int unused : {5, 10})
+        lblInfo[unused]->hide();
+}
+
+void FRMMain::KeyBar_Build() {
+    picButtonBar = new QWidget(centralWidget());
+    picButtonBar->setObjectName(QStringLiteral("picButtonBar"));
+    fillBackground(picButtonBar, Qt::black);
+    auto *layout = new QHBoxLayout(picButtonBar);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(6);
+    for (int i = 0; i < 5; ++i) {
+        auto *picture = new QLabel(picButtonBar);
+        picture->setPixmap(MainArt_Key(i, QSize(44, 20)));
+        layout->addWidget(picture);
+        lblbtnhelp[i] = plainLabel(picButtonBar, QStringLiteral("lblbtnhelp_") + QString::number(i));
+        QFont font = lblbtnhelp[i]->font();
+        font.setBold(true);
+        lblbtnhelp[i]->setFont(font);
+        setTextColour(lblbtnhelp[i], Qt::white);
+        layout->addWidget(lblbtnhelp[i]);
+    }
+    layout->addStretch();
+    picButtonBar->hide();
+}
+
+void FRMMain::Layout_Place() {
+    QWidget *central = centralWidget();
+    const QSize area = picBackground->size();
+    const int left = qMax(0, (central->width() - area.width()) / 2);
+    const int top = qMax(0, (central->height() - area.height()) / 2);
+    picBackground->move(left, top);
+    picButtonBar->setGeometry(left, top + area.height() + 1, area.width(), Twips_ToPixels(KeyBarHeight));
+    imgWinControl->move(central->width() - Twips_ToPixels(100) - imgWinControl->width(), Twips_ToPixels(50));
+    lblTime->move(imgWinControl->x() - Twips_ToPixels(50) - lblTime->width(), Twips_ToPixels(50));
+    lblTime->raise();
+    imgWinControl->raise();
+}
+
+// ---------------------------------------------------------------------------------------
+// Texts
+
+void FRMMain::GUI_Initialize(bool jumpToLangItems) {
+    if (!jumpToLangItems) {
+        Layout_Place();
+        frames_Show(-1);
+        picButtonBar->hide();
+        picUpperBar->raise();
+        setPlainLabel(lblUser, QStringLiteral("<Login>"));
+        // The tasks buttons of the study pages come with those pages.
+    }
+    Texts_Apply();
+}
+
+void FRMMain::Texts_Apply() {
+    const int frameTexts[5] = {190, 150, 100, 240, 89};
+    for (int i = 0; i < 5; ++i)
+        setPlainLabel(frameCaption[i], LangText(frameTexts[i]));
+    for (int i = 1; i <= 7; ++i)
+        imgButton[i]->setToolTip(LangText(329 + i));
+    for (int i = 0; i < 14; ++i)
+        setPlainLabel(lblCaption[i], LangText(310 + i));
+
+    // Editor page
+    setPlainLabel(lblBar[0], LangText(191));
+    setPlainLabel(lblBar[1], LangText(192));
+    const int keyTexts[5] = {291, 292, 290, 293, 294};
+    for (int i = 0; i < 5; ++i)
+        setPlainLabel(lblbtnhelp[i], LangText(keyTexts[i]));
+    const int captionTexts[11] = {0, 193, 195, 197, 200, 205, 207, 209, 211, 219, 213};
+    for (int i = 1; i <= 10; ++i)
+        setActionCaption(ToolbarActions[i], LangText(captionTexts[i]), LangText(captionTexts[i] + 1));
+    mnuSaveAs->setText(LangText(199));
+    mnuImportItems[1]->setText(LangText(202));
+    mnuImportItems[2]->setText(LangText(203));
+    mnuImportItems[4]->setText(LangText(204));
+
+    // Settings page
+    const int settingsFrames[5] = {241, 262, 258, 246, 255};
+    for (int i = 0; i < 5; ++i)
+        frmEinstellungen[i]->setTitle(LangText(settingsFrames[i]));
+    // The language can be changed by users of any language: these two stay bilingual.
+    frmEinstellungen[5]->setTitle(QStringLiteral("Sprachwahl / Language Selection"));
+    cmdLanguage->setText(QStringLiteral("Sprache / Language..."));
+    const int checkTexts[SettingsCheckCount] = {242, 243, 244, 245, 270, 256, 257};
+    for (int c = 0; c < SettingsCheckCount; ++c)
+        chkSettings[c]->setText(LangText(checkTexts[c]));
+    for (int k = 0; k < 4; ++k) {
+        setPlainLabel(lblFontSlot[k], LangText(247 + k));
+        CheckFonts[2 * k]->setText(LangText(251));
+        CheckFonts[2 * k + 1]->setText(LangText(252));
+    }
+    setPlainLabel(lblBiggerFont, LangText(253));
+    cmdFontChange[4]->setText(LangText(254));
+    cmdSetPath->setText(LangText(261));
+    setPlainLabel(lblUserDataHelp[0], LangText(263));
+    setPlainLabel(lblUserDataHelp[1], LangText(265));
+    cmdUserData[0]->setText(LangText(264));
+    cmdUserData[1]->setText(LangText(266));
+    if (m_trainer.session.CurrentPage == PageSettings && m_trainer.isLoggedIn())
+        setPlainLabel(lblExcelPath, LangText(Settings_ExcelPathTextNo(m_trainer.app)));
+
+    // Info page
+    const std::pair<int, int> infoTexts[] = {{1, 90}, {2, 91}, {3, 92}, {6, 93}, {11, 94}};
+    for (const auto &[label, text] : infoTexts)
+        setPlainLabel(lblInfo[label], LangText(text));
+    setPlainLabel(lblInfo[9], LangText(95) + QStringLiteral(" (Qt ") + QString::fromLatin1(qVersion())
+                                  + u')');
+    Info_GUIInitialize();
+}
+
+void FRMMain::Info_GUIInitialize() {
+    setPlainLabel(lblInfo[8], QStringLiteral("Version ") + m_trainer.app.ProgramVersion);
+}
+
+// ---------------------------------------------------------------------------------------
+// Login and log-out
+
+void FRMMain::LoginProcess_Begin() {
+    Status_OutPut(QStringLiteral("Login..."));
+    TimerTime->stop();
+    lblTime->hide();
+    imgWinControl->hide();
+
+    FRMLogin login(m_trainer, this);
+    if (login.exec() == QDialog::Accepted && m_trainer.isLoggedIn())
+        Login_Finish();
+    else
+        Program_Unload();
+}
+
+void FRMMain::Login_Finish() {
+    Session_BeginAfterLogin(m_trainer);
+    m_pageSwitch.reset();
+    setWindowTitle(MainWindow_Caption(m_trainer));
+    setPlainLabel(lblUser, m_trainer.currentUser().Name);
+    Session_ShowUserOptions();
+    lblTime->clear();
+    TimerTime_Timer();
+    TimerTime->start();
+    Status_OutPut(QString());
+    RejectStartDialogue = false;
+    if (onNewUserCheck)
+        onNewUserCheck();
+}
+
+// What the user's options show on the window itself: the button captions, the clock
+// and the minimise picture.
+void FRMMain::Session_ShowUserOptions() {
+    if (!m_trainer.isLoggedIn())
+        return;
+    const UserSettings &user = m_trainer.currentUser();
+    for (QLabel *caption : lblCaption)
+        caption->setVisible(user.HelpTextsActive);
+    imgWinControl->setVisible(user.WindowSizeControl);
+    lblTime->setVisible(user.ShowTime);
+}
+
+void FRMMain::UnloadProcess_Begin() {
+    Editor_Close(false);
+    m_pageSwitch.reset();
+    Params_Clear();
+    Session_End(m_trainer);
+    if (onTourHide)
+        onTourHide();
+    for (QLabel *caption : lblCaption)
+        caption->hide();
+    setWindowTitle(MainWindow_Caption(m_trainer));
+    setPlainLabel(lblUser, QStringLiteral("<Login>"));
+    LoginProcess_Begin();
+}
+
+void FRMMain::Params_Clear() {
+    ::Params_Clear(m_trainer.app);
+}
+
+// The end of the program (from the login): every setting is written, then the
+// application quits.
+void FRMMain::Program_Unload() {
+    TimerTime->stop();
+    Settings_Save(m_trainer.store, m_trainer.app, m_trainer.users);
+    m_unloading = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void FRMMain::closeEvent(QCloseEvent *event) {
+    // The program ends only from the login.
+    if (m_unloading)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---------------------------------------------------------------------------------------
+// Page switch
+
+void FRMMain::Mode_Switch(int page) {
+    m_pageSwitch.click(page);
+}
+
+MessageAnswer FRMMain::ask(int textNo, MessageIcon icon, MessageButtons buttons) {
+    return Message_Ask(icon, LangText(textNo), m_trainer.app.ProgramTitle, buttons);
+}
+
+void FRMMain::toolWindows_Hide() {
+    QWidget *keys = Forms_Find(KeysWindowName);
+    QWidget *search = Forms_Find(SearchWindowName);
+    m_keysHidden = keys && keys->isVisible();
+    m_searchHidden = search && search->isVisible();
+    if (m_keysHidden)
+        keys->hide();
+    if (m_searchHidden)
+        search->hide();
+    if (m_keysHidden || m_searchHidden)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FRMMain::toolWindows_Restore() {
+    // Only windows still open come back: closing the editor may have closed them.
+    if (m_keysHidden)
+        if (QWidget *keys = Forms_Find(KeysWindowName))
+            keys->show();
+    if (m_searchHidden)
+        if (QWidget *search = Forms_Find(SearchWindowName))
+            search->show();
+    m_keysHidden = m_searchHidden = false;
+}
+
+void FRMMain::editor_ShowFileName() {
+    // The file name line belongs to the editor; without a unit the status line is empty.
+    if (!m_trainer.session.Editor.UnitShown)
+        Status_OutPut(QString());
+}
+
+void FRMMain::frames_Show(int frame) {
+    for (int i = 0; i < 5; ++i)
+        frmFrame[i]->setVisible(i == frame);
+    picUpperBar->raise();
+}
+
+void FRMMain::homePage_Open() {
+    Web_OpenPage(0);
+}
+
+void FRMMain::buttons_Show(const PageButtonStates &states) {
+    for (int i = 1; i <= 7; ++i) {
+        imgButton[i]->setLook(states.look[i]);
+        imgButton[i]->setEnabled(states.enabled[i]);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Status line, clock, minimising
+
+void FRMMain::Status_OutPut(const QString &statusText) {
+    setPlainLabel(lblStatus, Status_Format(statusText));
+    lblStatus->repaint();
+}
+
+void FRMMain::TimerTime_Timer() {
+    const QString text = clockText(m_now(), m_trainer.app.TimeFormatID, QLocale());
+    if (lblTime->text() != text)
+        setPlainLabel(lblTime, text);
+}
+
+void FRMMain::Window_Minimize() {
+    WindowChange = true;
+    QWidget *keys = Forms_Find(KeysWindowName);
+    QWidget *search = Forms_Find(SearchWindowName);
+    FRMKeysIsLoaded = keys && keys->isVisible();
+    FRMSearchIsLoaded = search && search->isVisible();
+    if (FRMKeysIsLoaded)
+        keys->hide();
+    if (FRMSearchIsLoaded)
+        search->hide();
+    showMinimized();
+}
+
+void FRMMain::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    // A resize only centres the page area again: the page shown stays.
+    Layout_Place();
+}
+
+void FRMMain::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    const bool restored = (event->type() == QEvent::WindowStateChange && !isMinimized())
+                          || event->type() == QEvent::ActivationChange;
+    if (restored && WindowChange && !isMinimized() && isVisible()) {
+        // The restore after the program's own minimise: the tool windows come back.
+        WindowChange = false;
+        if (FRMKeysIsLoaded)
+            if (QWidget *keys = Forms_Find(KeysWindowName))
+                keys->show();
+        if (FRMSearchIsLoaded)
+            if (QWidget *search = Forms_Find(SearchWindowName))
+                search->show();
+        FRMKeysIsLoaded = FRMSearchIsLoaded = false;
+    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && InputMode == 2)
+        InputMode = 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Window keys
+
+bool FRMMain::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this && !QApplication::activeModalWidget())
+            return windowKey(static_cast<QKeyEvent *>(event));
+        return false;
+    }
+    if (watched == picBackground && event->type() == QEvent::MouseMove) {
+        m_pageSwitch.buttons().hoverBackground();
+        buttons_Show(m_pageSwitch.buttons());
+    } else if (watched == lblInfo[4] && event->type() == QEvent::MouseButtonRelease) {
+        Web_OpenPage(0);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool FRMMain::windowKey(QKeyEvent *event) {
+    const bool editorPage = m_trainer.session.CurrentPage == PageEditor;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    case Qt::Key_F1:
+        if (onStartScreen)
+            onStartScreen();
+        return true;
+    case Qt::Key_F4:
+        if (onHints)
+            onHints();
+        return true;
+    case Qt::Key_F5:
+        if (onTourStart)
+            onTourStart();
+        return true;
+    case Qt::Key_F2:
+        // Switching between list mode and input mode belongs to the editor.
+        return editorPage;
+    case Qt::Key_F3:
+        if (!editorPage)
+            return false;
+        picButtonBar->setVisible(!picButtonBar->isVisible());
+        return true;
+    case Qt::Key_Backtab:
+        // Without a unit the key does nothing on the editor page.
+        return editorPage && !m_trainer.session.Editor.UnitShown;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Editor page
+
+void FRMMain::Editor_Close(bool askFirst) {
+    EditorState &editor = m_trainer.session.Editor;
+    if (askFirst && editor.Modified
+        && Message_Ask(MessageIcon::Warning, LangText(230), m_trainer.app.ProgramTitle,
+                       MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
+    picEditorGUI->hide();
+    for (int button : {3, 5, 6, 7, 8, 10})
+        ToolbarActions[button]->setEnabled(false);
+    // The online archive is first offered with a unit.
+    if (!editor.UnitShown)
+        ToolbarActions[9]->setEnabled(false);
+    for (const QString &name : {KeysWindowName, SearchWindowName})
+        if (QWidget *window = Forms_Find(name))
+            window->close();
+    editor.UnitShown = false;
+    editor.Modified = false;
+    editor.FileName.clear();
+    InputMode = -1;
+    if (m_trainer.session.CurrentPage == PageEditor)
+        Status_OutPut(QString());
+    picButtonBar->hide();
+}
+
+void FRMMain::Toolbar_ButtonClick(int button) {
+    toolWindows_Hide();
+    switch (button) {
+    case 9:
+        Web_OpenPage(2);
+        break;
+    case 10:
+        Editor_Close(true);
+        break;
+    default:
+        // New, load, save, import, export, print, search and special characters come with
+        // the editor and the windows they open.
+        break;
+    }
+    toolWindows_Restore();
+}
+
+void FRMMain::ImportMenu_Click(int item) {
+    if (item == 4)
+        Web_OpenPage(Language_IsGermanPack(m_trainer.app.LangPack) ? 2 : 3);
+    // Items 1 and 2 open the import windows, which come with the exchange.
+}
+
+// ---------------------------------------------------------------------------------------
+// Settings page
+
+void FRMMain::Settings_LoadToGUI() {
+    if (!m_trainer.isLoggedIn())
+        return;
+    const UserSettings &user = m_trainer.currentUser();
+    for (int c = 0; c < SettingsCheckCount; ++c)
+        chkSettings[c]->setChecked(Settings_CheckValue(user, SettingsCheck(c)));
+    for (int k = 0; k < 4; ++k) {
+        setPlainLabel(lblFontName[k], user.Fonts[k].Name);
+        CheckFonts[2 * k]->setChecked(user.Fonts[k].Bold);
+        CheckFonts[2 * k + 1]->setChecked(user.Fonts[k].Italic);
+    }
+    cmbBiggerFont->setCurrentIndex(
+        cmbBiggerFont_GetIndexOfEntry(BiggerFont_Entries(), QString::number(user.BiggerFont)));
+    setPlainLabel(lblExcelPath, LangText(Settings_ExcelPathTextNo(m_trainer.app)));
+}
+
+void FRMMain::Settings_SaveFromGUI() {
+    if (!m_trainer.isLoggedIn())
+        return;
+    UserSettings &user = m_trainer.currentUser();
+    for (int c = 0; c < SettingsCheckCount; ++c)
+        Settings_SetCheckValue(user, SettingsCheck(c), chkSettings[c]->isChecked());
+    user.BiggerFont = BiggerFont_FromIndex(cmbBiggerFont->currentIndex());
+    Session_ShowUserOptions();
+}
+
+void FRMMain::Settings_RestoreDefaultFonts() {
+    if (!m_trainer.isLoggedIn())
+        return;
+    // What is ticked on the page is kept; only the fonts and the enlargement are reset.
+    Settings_SaveFromGUI();
+    Settings_Font_SetStandard(m_trainer.currentUser(), m_trainer.app.DefaultFont);
+    Settings_LoadToGUI();
+}
+
+void FRMMain::Settings_DeleteUser() {
+    if (User_Delete(m_trainer, this))
+        UnloadProcess_Begin();
+}
+
+void FRMMain::Settings_LanguageChange() {
+    const QString oldPack = m_trainer.app.LangPack;
+    const qint16 oldFormat = m_trainer.app.TimeFormatID;
+    if (!frmLangSelection::run(m_trainer.app, true, this))
+        return;
+    if (m_trainer.app.LangPack == oldPack && m_trainer.app.TimeFormatID == oldFormat)
+        return;
+    if (!LanguagePack_LoadWithProgress(m_trainer.app.LangPack))
+        return;
+    // The page is stored and shown again, so that its lists show the new texts.
+    Settings_SaveFromGUI();
+    Settings_LoadToGUI();
+    GUI_Initialize(true);
+    TimerTime_Timer();
+}

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "trainer/ui/MainWindowLogic.h"
+#include "trainer/ui/PageSwitch.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class PageButton;
+struct Trainer;
+
+// The trainer's main window: frameless, full screen, black. A column of seven page
+// buttons selects the editor, learning, test, settings or info page, opens the maker's
+// home page or ends the session. Above the pages: the status line, the user's name, the
+// clock and the minimise picture. The window is built once and stays for the whole run;
+// the program ends only from the login, which this window opens.
+class FRMMain : public QMainWindow, private PageSwitchPort {
+    Q_OBJECT
+public:
+    explicit FRMMain(Trainer &trainer);
+    ~FRMMain() override;
+
+    // Shows the login modally. After a login the session starts (caption, user label,
+    // button captions, clock, minimise picture); when the user ends the program there, the
+    // settings are written and the application quits.
+    void LoginProcess_Begin();
+    // Ends the session (hides the pages, resets the buttons, forgets the hand-over) and
+    // shows the login again.
+    void UnloadProcess_Begin();
+    // "> " and the text in the status line; an empty text empties it.
+    void Status_OutPut(const QString &statusText);
+    // false: resets the window (no page, user label "<Login>", task buttons) and applies the
+    // texts; true (after a change of language): only applies the texts.
+    void GUI_Initialize(bool jumpToLangItems);
+    // Switches to page 1 to 8 exactly as a click on its button does.
+    void Mode_Switch(int page);
+    void Window_Minimize();
+    void Info_GUIInitialize();
+    void Params_Clear();
+
+    // The settings page and the logged-in user's record.
+    void Settings_LoadToGUI();
+    void Settings_SaveFromGUI();
+
+    // Closes the editor's unit (ask: ask before discarding changes) and puts the toolbar
+    // into its state without a unit.
+    void Editor_Close(bool ask);
+
+    // Editor input state, read and written by other windows: -1 no unit prepared, 0 list
+    // mode, 1 input mode, 2 the search window is active.
+    int InputMode = -1;
+    // Suppresses the start dialog and the hints after a login.
+    bool RejectStartDialogue = false;
+
+    // Windows that come later hook in here: F1 start screen, F4 hints, F5 guided tour,
+    // the checks after a login (hints and start dialog), the hiding of the tour at log-out.
+    std::function<void()> onStartScreen;
+    std::function<void()> onHints;
+    std::function<void()> onTourStart;
+    std::function<void()> onNewUserCheck;
+    std::function<void()> onTourHide;
+
+    // The clock's source of the current time (tests set a fixed one).
+    void setClockSource(std::function<QDateTime()> now) { m_now = std::move(now); }
+    // One clock tick (the timer calls it every 1000 ms).
+    void TimerTime_Timer();
+
+    // Parts of the window, for the windows that come later and for tests.
+    PageButton *pageButton(int i) const { return imgButton[i]; }
+    QFrame *pageFrame(int i) const { return frmFrame[i]; }
+    QToolButton *pageCloseButton(int i) const { return cmdClose[i]; }
+    QLabel *statusLabel() const { return lblStatus; }
+    QLabel *userLabel() const { return lblUser; }
+    QLabel *timeLabel() const { return lblTime; }
+    QLabel *captionLabel(int i) const { return lblCaption[i]; }
+    QToolButton *windowControl() const { return imgWinControl; }
+    QTimer *clockTimer() const { return TimerTime; }
+    QAction *toolbarAction(int i) const { return ToolbarActions[i]; }
+    QWidget *keyBar() const { return picButtonBar; }
+    QWidget *pageArea() const { return picBackground; }
+    QLabel *infoLabel(int i) const { return lblInfo[i]; }
+    const PageButtonStates &pageButtonStates() const { return m_pageSwitch.buttons(); }
+    // The settings page: check boxes in SettingsCheck order, the font lines, the buttons.
+    QCheckBox *settingsCheck(int check) const { return chkSettings[check]; }
+    QComboBox *biggerFontList() const { return cmbBiggerFont; }
+    QLabel *fontLabel(int slot) const { return lblFontName[slot]; }
+    QCheckBox *fontStyleBox(int index) const { return CheckFonts[index]; }
+    QPushButton *fontButton(int index) const { return cmdFontChange[index]; }
+    QLabel *excelPathLabel() const { return lblExcelPath; }
+    QPushButton *userDataButton(int index) const { return cmdUserData[index]; }
+    QPushButton *languageButton() const { return cmdLanguage; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // PageSwitchPort
+    MessageAnswer ask(int textNo, MessageIcon icon, MessageButtons buttons) override;
+    void toolWindows_Hide() override;
+    void toolWindows_Restore() override;
+    void editor_Close() override { Editor_Close(false); }
+    void editor_ShowFileName() override;
+    void settings_SaveFromGUI() override { Settings_SaveFromGUI(); }
+    void settings_LoadToGUI() override { Settings_LoadToGUI(); }
+    void status_Clear() override { Status_OutPut(QString()); }
+    void frames_Show(int frame) override;
+    void infoPage_Enter() override { Info_GUIInitialize(); }
+    void homePage_Open() override;
+    void session_End() override { UnloadProcess_Begin(); }
+    void buttons_Show(const PageButtonStates &states) override;
+
+    void Form_Build();
+    QFrame *Frame_Build(int index);
+    void EditorPage_Build(QWidget *body);
+    void SettingsPage_Build(QWidget *body);
+    void InfoPage_Build(QWidget *body);
+    void KeyBar_Build();
+    void Layout_Place();
+    void Texts_Apply();
+    void Session_ShowUserOptions();
+    void Login_Finish();
+    void Program_Unload();
+    void Toolbar_ButtonClick(int button);
+    void ImportMenu_Click(int item);
+    void Settings_LanguageChange();
+    void Settings_RestoreDefaultFonts();
+    void Settings_DeleteUser();
+    bool windowKey(QKeyEvent *event);
+
+    Trainer &m_trainer;
+    PageSwitch m_pageSwitch;
+    std::function<QDateTime()> m_now;
+    bool m_unloading = false;
+
+    // Minimising by the program itself, and the tool windows it hid then.
+    bool WindowChange = false;
+    bool FRMKeysIsLoaded = false;
+    bool FRMSearchIsLoaded = false;
+    // The tool windows hidden during a page switch or a toolbar command.
+    bool m_keysHidden = false;
+    bool m_searchHidden = false;
+
+    QWidget *picBackground = nullptr;
+    QWidget *picUpperBar = nullptr;
+    QLabel *lblUser = nullptr;
+    QLabel *lblStatus = nullptr;
+    QLabel *lblTime = nullptr;
+    QToolButton *imgWinControl = nullptr;
+    QTimer *TimerTime = nullptr;
+    std::array<PageButton *, 8> imgButton{};
+    std::array<QLabel *, 14> lblCaption{};
+    std::array<QFrame *, 5> frmFrame{};
+    std::array<QLabel *, 5> frameCaption{};
+    std::array<QToolButton *, 5> cmdClose{};
+
+    // Editor page
+    QToolBar *Toolbar = nullptr;
+    std::array<QAction *, 11> ToolbarActions{};
+    QMenu *mnuLoad = nullptr;
+    QMenu *mnuSave = nullptr;
+    QMenu *mnuImport = nullptr;
+    std::array<QAction *, 5> mnuImportItems{};
+    QAction *mnuSaveAs = nullptr;
+    QWidget *picEditorGUI = nullptr;
+    std::array<QLabel *, 2> lblBar{};
+    QWidget *picButtonBar = nullptr;
+    std::array<QLabel *, 5> lblbtnhelp{};
+
+    // Settings page
+    std::array<QGroupBox *, 6> frmEinstellungen{}; // 5 is the language selection
+    std::array<QCheckBox *, SettingsCheckCount> chkSettings{};
+    std::array<QLabel *, 4> lblFontName{};
+    std::array<QLabel *, 4> lblFontSlot{};
+    std::array<QCheckBox *, 8> CheckFonts{};
+    std::array<QPushButton *, 5> cmdFontChange{};
+    QLabel *lblBiggerFont = nullptr;
+    QComboBox *cmbBiggerFont = nullptr;
+    QLabel *lblExcelPath = nullptr;
+    QPushButton *cmdSetPath = nullptr;
+    std::array<QLabel *, 2> lblUserDataHelp{};
+    std::array<QPushButton *, 2> cmdUserData{};
+    QPushButton *cmdLanguage = nullptr;
+
+    // Info page
+    std::array<QLabel *, 12> lblInfo{};
+};
