@@ -14,11 +14,8 @@
 #include "trainer/startup/frmLoadProc.h"
 #include "trainer/startup/frmUserDirSelect.h"
 #include "trainer/startup/widgets/Artwork.h"
-
-#if __has_include("trainer/ui/FRMMain.h")
 #include "trainer/ui/FRMMain.h"
-#define LEXITOR_HAS_FRMMAIN 1
-#endif
+
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -208,23 +205,19 @@ void StartupSequence::IntroTimer_Ticked(int tick) {
     if (tick == 1) {
         // 15. The main window builds its pages behind the intro.
         m_intro->TimerIntro->setInterval(m_options.secondTickMs);
-#ifdef LEXITOR_HAS_FRMMAIN
         auto *main = new FRMMain(m_trainer);
         m_main = main;
         main->show();
         main->lower();
-#endif
         m_intro->raise();
         return;
     }
     // 16. The intro goes, the login opens in front of the main window.
     m_intro->TimerIntro->stop();
     m_intro->close();
-#ifdef LEXITOR_HAS_FRMMAIN
     if (auto *main = qobject_cast<FRMMain *>(m_main.data())) {
         main->raise();
         main->activateWindow();
         main->LoginProcess_Begin();
     }
-#endif
 }
