@@ -297,6 +297,12 @@ private slots:
         QCOMPARE(m_main->biggerFontList()->currentText(), QStringLiteral("4"));
         QVERIFY(!help->isChecked());
         QCOMPARE(user().Fonts[0], m_trainer->app.DefaultFont);
+        // Leaving the page stores the tick: the button captions are hidden then.
+        for (int i = 0; i < 14; ++i)
+            m_main->captionLabel(i)->show();
+        click(PageInfo);
+        QVERIFY(!user().HelpTextsActive);
+        QVERIFY(!m_main->captionLabel(0)->isVisible());
     }
 
     void resizeKeepsThePageShown() {
@@ -328,6 +334,7 @@ private slots:
         click(PageEditor);
         QTest::keyClick(m_main.get(), Qt::Key_F3);
         QVERIFY(m_main->keyBar()->isVisible());
+        screenshot(QStringLiteral("editor"));
         QTest::keyClick(m_main.get(), Qt::Key_F3);
         QVERIFY(!m_main->keyBar()->isVisible());
         // Esc is consumed before a control sees it.
@@ -367,7 +374,7 @@ private slots:
             logInAt(login);
         });
         user().WindowSizeControl = true;
-        user().HelpTextsActive = false;
+        user().HelpTextsActive = true;
         m_main->LoginProcess_Begin();
         QCOMPARE(statusDuringLogin, QStringLiteral("> Login..."));
         QCOMPARE(m_trainer->session.CurrentUser, 1);
@@ -379,7 +386,7 @@ private slots:
         QCOMPARE(m_main->timeLabel()->text(),
                  clockText(QDateTime(QDate(2026, 3, 5), QTime(9, 5)), 0, QLocale()));
         QVERIFY(m_main->windowControl()->isVisible());
-        QVERIFY(!m_main->captionLabel(0)->isVisible());
+        QVERIFY(m_main->captionLabel(0)->isVisible());
         screenshot(QStringLiteral("afterlogin"));
 
         // Log-out from the settings page: the page is stored, the login shows again, and

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -99,6 +100,9 @@ FRMMain::FRMMain(Trainer &trainer)
     setObjectName(QStringLiteral("FRMMain"));
     m_now = [] { return QDateTime::currentDateTime(); };
     setWindowIcon(QIcon(Artwork_AppIcon(QSize(64, 64))));
+    // Full screen; the size is set as well for desktops without a window manager.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
     QFont windowFont(QStringLiteral("Arial"));
     windowFont.setPointSize(9);
@@ -438,8 +442,9 @@ void FRMMain::SettingsPage_Build(QWidget *body) {
     cmbBiggerFont = new QComboBox(frmEinstellungen[3]);
     cmbBiggerFont->setObjectName(QStringLiteral("cmbBiggerFont"));
     cmbBiggerFont->addItems(BiggerFont_Entries());
-    fonts->addWidget(lblBiggerFont, 9, 0, 1, 2);
-    fonts->addWidget(cmbBiggerFont, 9, 2, 1, 2);
+    cmbBiggerFont->setMinimumWidth(70);
+    fonts->addWidget(lblBiggerFont, 9, 0, 1, 4);
+    fonts->addWidget(cmbBiggerFont, 10, 0, Qt::AlignLeft);
 
     grid->addWidget(frmEinstellungen[0], 0, 0);
     grid->addWidget(frmEinstellungen[4], 1, 0);
@@ -447,8 +452,8 @@ void FRMMain::SettingsPage_Build(QWidget *body) {
     grid->addWidget(frmEinstellungen[5], 3, 0);
     grid->addWidget(frmEinstellungen[1], 0, 1);
     grid->addWidget(frmEinstellungen[3], 1, 1, 3, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 4);
+    grid->setColumnStretch(1, 3);
     grid->setRowStretch(4, 1);
 }
 
@@ -497,6 +502,7 @@ void FRMMain::InfoPage_Build(QWidget *body) {
     addresses->addWidget(lblInfo[7], 1, 1);
     addresses->setColumnStretch(1, 1);
     layout->addLayout(addresses);
+    layout->addSpacing(10);
     layout->addWidget(lblInfo[11]);
     layout->addStretch(1);
     layout->addWidget(lblInfo[9]);
@@ -513,14 +519,16 @@ void FRMMain::KeyBar_Build() {
     layout->setSpacing(6);
     for (int i = 0; i < 5; ++i) {
         auto *picture = new QLabel(picButtonBar);
-        picture->setPixmap(MainArt_Key(i, QSize(44, 20)));
+        picture->setPixmap(MainArt_Key(i, QSize(38, 20)));
         layout->addWidget(picture);
         lblbtnhelp[i] = plainLabel(picButtonBar, QStringLiteral("lblbtnhelp_") + QString::number(i));
         QFont font = lblbtnhelp[i]->font();
         font.setBold(true);
         lblbtnhelp[i]->setFont(font);
         setTextColour(lblbtnhelp[i], Qt::white);
+        lblbtnhelp[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         layout->addWidget(lblbtnhelp[i]);
+        layout->addSpacing(4);
     }
     layout->addStretch();
     picButtonBar->hide();
