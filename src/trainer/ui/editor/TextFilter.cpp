@@ -1,0 +1,107 @@
+#include "trainer/ui/editor/TextFilter.h"
+
+#include "shared/text/Cp1252.h"
+
+#include <algorithm>
+
+namespace {
+
+enum class Source { Typed, Pasted };
+
+bool isLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+QString clean(QStringView in, const TextFieldRule &rule, Source source, bool *refused) {
+    bool refusedAny = false;
+    QString out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        QChar c = in[i];
+        if (isLineBreak(c)) {
+            if (!rule.multiLine)
+                break; // a line break ends the text of a one-line box
+            if (c == u'\r' && i + 1 < in.size() && in[i + 1] == u'\n')
+                ++i;
+            out.append(u'\n');
+            continue;
+        }
+        if (c == u'\t') {
+            if (source == Source::Pasted)
+                out.append(u' ');
+            continue;
+        }
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            continue; // control characters are never inserted
+        if (c == u'"')
+            c = u'\'';
+        if (rule.vocabulary) {
+            if (c == u'<' || c == u'>') {
+                if (source == Source::Typed) {
+                    refusedAny = true;
+                    continue;
+                }
+                c = c == u'<' ? QChar(u'(') : QChar(u')');
+            } else if (c == u'|' && source == Source::Pasted) {
+                c = u' ';
+            }
+        }
+        if (c.isSurrogate() || !Cp1252::canEncode(c)) {
+            refusedAny = true;
+            if (c.isHighSurrogate() && i + 1 < in.size() && in[i + 1].isLowSurrogate())
+                ++i;
+            continue;
+        }
+        out.append(c);
+    }
+    if (refused)
+        *refused = refusedAny;
+    return out;
+}
+
+TextFilterResult insert(QStringView text, int cursor, QStringView incoming, const TextFieldRule &rule,
+                        int anchor, Source source) {
+    TextFilterResult result;
+    const int length = int(text.size());
+    cursor = std::clamp(cursor, 0, length);
+    int from = cursor, to = cursor;
+    if (anchor >= 0) {
+        anchor = std::clamp(anchor, 0, length);
+        from = std::min(anchor, cursor);
+        to = std::max(anchor, cursor);
+    }
+    QString piece = clean(incoming, rule, source, &result.refused);
+    if (rule.maxLength > 0) {
+        const int room = std::max(0, rule.maxLength - (length - (to - from)));
+        if (piece.size() > room) {
+            piece.truncate(room);
+            result.refused = true;
+        }
+    }
+    result.text.reserve(length - (to - from) + piece.size());
+    result.text.append(text.left(from));
+    result.text.append(piece);
+    result.text.append(text.mid(to));
+    result.cursor = from + int(piece.size());
+    return result;
+}
+
+} // namespace
+
+QString TextFilter_CleanTyped(QStringView typed, const TextFieldRule &rule, bool *refused) {
+    return clean(typed, rule, Source::Typed, refused);
+}
+
+QString TextFilter_CleanPasted(QStringView pasted, const TextFieldRule &rule, bool *refused) {
+    return clean(pasted, rule, Source::Pasted, refused);
+}
+
+TextFilterResult TextFilter_Type(QStringView text, int cursor, QStringView typed, const TextFieldRule &rule,
+                                 int anchor) {
+    return insert(text, cursor, typed, rule, anchor, Source::Typed);
+}
+
+TextFilterResult TextFilter_Paste(QStringView text, int cursor, QStringView pasted, const TextFieldRule &rule,
+                                  int anchor) {
+    return insert(text, cursor, pasted, rule, anchor, Source::Pasted);
+}
