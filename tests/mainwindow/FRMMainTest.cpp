@@ -357,6 +357,23 @@ private slots:
         list->removeEventFilter(&spy);
     }
 
+    void minimiseHidesToolWindowsUntilRestored() {
+        user().WindowSizeControl = true;
+        buildLoggedIn();
+        QWidget keys;
+        keys.setObjectName(QStringLiteral("frmKeys"));
+        keys.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&keys));
+        m_main->windowControl()->show();
+        QTest::mouseClick(m_main->windowControl(), Qt::LeftButton);
+        QTRY_VERIFY(m_main->isMinimized());
+        QVERIFY(!keys.isVisible());
+        click(PageSettings); // nothing else changes while minimised
+        m_main->showFullScreen();
+        QTRY_VERIFY(keys.isVisible());
+        QCOMPARE(visibleFrame(), 3);
+    }
+
     void closeIsRefusedDuringASession() {
         buildLoggedIn();
         QVERIFY(!m_main->close());
