@@ -1,0 +1,134 @@
+// The unit manager's file reading: the unit list of one folder of 1,000 and 5,000 units
+// (headers only), and the folder tree of a user with 500 and 2,000 folders (five units in
+// each folder, so that the walk passes over files as it does in real trees).
+
+#include "BenchFigures.h"
+
+#include "trainer/manager/UnitList.h"
+#include "trainer/manager/UnitTree.h"
+#include "trainer/units/UnitStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// A small unit as the list sees it: version line, header 0, description, intro, entries.
+QByteArray unitBytes(int n) {
+    QByteArray bytes = "\"v1.00\"\r\n\"i0;16.11.2005;" + QByteArray::number(20 + n % 80) +
+                       ";24.12.2007\"\r\n\"i1;Benchmark unit\"\r\n\"i2;First line#Second line\"\r\n";
+    for (int i = 1; i <= 20; ++i)
+        bytes += "\"" + QByteArray::number(i) + "<;>M<;>word " + QByteArray::number(i) +
+                 "<;>Wort<;><;>\"\r\n";
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+// The generated trees, made once per process.
+class Trees {
+public:
+    static Trees &get() {
+        static Trees trees;
+        return trees;
+    }
+    // A folder holding that many units.
+    QString folder(int units) {
+        auto it = m_folders.find(units);
+        if (it != m_folders.end())
+            return it->second;
+        const QString dir = m_dir.filePath(QStringLiteral("list-%1").arg(units));
+        QDir().mkpath(dir);
+        for (int i = 0; i < units; ++i)
+            writeFile(dir + QStringLiteral("/Unit %1.lxu").arg(i, 5, 10, QLatin1Char('0')), unitBytes(i));
+        return m_folders[units] = dir;
+    }
+    // The data root of a user "bench" whose folder holds that many folders: groups of
+    // 40 top-level folders, each with sub-folders, some of those with their own.
+    QString dataRoot(int folders) {
+        auto it = m_roots.find(folders);
+        if (it != m_roots.end())
+            return it->second;
+        const QString root = m_dir.filePath(QStringLiteral("tree-%1").arg(folders));
+        const QString user = root + QStringLiteral("/bench");
+        QDir().mkpath(user + QStringLiteral("/options"));
+        int made = 0;
+        for (int top = 0; made < folders; ++top) {
+            const QString a = user + QStringLiteral("/Topic %1").arg(top);
+            makeFolder(a, made);
+            for (int sub = 0; sub < 24 && made < folders; ++sub) {
+                const QString b = a + QStringLiteral("/Lesson %1").arg(sub);
+                makeFolder(b, made);
+                if (sub % 3 == 0 && made < folders)
+                    makeFolder(b + QStringLiteral("/Extra"), made);
+            }
+        }
+        return m_roots[folders] = root;
+    }
+
+private:
+    void makeFolder(const QString &path, int &made) {
+        QDir().mkpath(path);
+        for (int i = 0; i < 5; ++i)
+            writeFile(path + QStringLiteral("/Unit %1.lxu").arg(i), unitBytes(i));
+        ++made;
+    }
+
+    QTemporaryDir m_dir;
+    std::map<int, QString> m_folders;
+    std::map<int, QString> m_roots;
+};
+
+void BM_ListFolder(benchmark::State &state) {
+    const int units = int(state.range(0));
+    const QString folder = Trees::get().folder(units);
+    for (auto _ : state) {
+        const UnitListing listing = Files_UnitsGetAll(folder, true, {}, false);
+        if (listing.Items.size() != units || !listing.Problems.isEmpty())
+            state.SkipWithError("listing incomplete");
+        benchmark::DoNotOptimize(listing.Items.data());
+    }
+}
+
+void BM_BuildTree(benchmark::State &state) {
+    const int folders = int(state.range(0));
+    const QString root = Trees::get().dataRoot(folders);
+    for (auto _ : state) {
+        const FolderTree tree = Files_GetAll(root, QStringLiteral("bench"));
+        if (tree.Nodes.size() != folders + 1)
+            state.SkipWithError("tree incomplete");
+        benchmark::DoNotOptimize(tree.Nodes.data());
+    }
+}
+
+BENCHMARK(BM_ListFolder)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_BuildTree)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
+void figures(const BenchResults &results) {
+    const double list1k = results.ms("BM_ListFolder/1000");
+    const double list5k = results.ms("BM_ListFolder/5000");
+    const double tree500 = results.ms("BM_BuildTree/500");
+    const double tree2k = results.ms("BM_BuildTree/2000");
+    Bench_Figure("manager_list_5000_ms", list5k, "ms");
+    // Growth against the size: 5 (and 4 for the tree) is linear.
+    Bench_Figure("manager_list_growth_1k_to_5k", list1k > 0 ? list5k / list1k : std::nan(""), "x");
+    Bench_Figure("manager_tree_2000_ms", tree2k, "ms");
+    Bench_Figure("manager_tree_growth_500_to_2000", tree500 > 0 ? tree2k / tree500 : std::nan(""), "x");
+}
+
+} // namespace
+
+int main(int argc, char **argv) { return Bench_Main(argc, argv, figures); }

@@ -1,0 +1,368 @@
+#include "trainer/manager/UnitManager.h"
+
+#include "shared/errors/ErrorReport.h"
+#include "shared/errors/Messages.h"
+#include "shared/files/FileSystem.h"
+#include "shared/files/Paths.h"
+#include "shared/lang/LangTexts.h"
+#include "trainer/manager/ManagerPaths.h"
+#include "trainer/units/UnitVersions.h"
+
+namespace {
+
+constexpr int kDescriptionMax = 100;
+constexpr int kIntroMax = 1000;
+constexpr int kHeightShort = 4485;
+constexpr int kHeightDetails = 6270;
+
+// Blanks only, as every trimming of typed text.
+QString trimBlanks(const QString &text) {
+    qsizetype start = 0, end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+UnitManager::UnitManager(ManagerContext context, UnitManagerPort &port)
+    : m_context(std::move(context)), m_port(port) {}
+
+void UnitManager::open() {
+    initialize();
+    m_clipboard.clear();
+    m_clipboardMode = 0;
+    loadStructure();
+    setFileName(QString());
+}
+
+void UnitManager::initialize() {
+    ManagerControls &c = m_controls;
+    c = ManagerControls{};
+    c.DetailsShown = m_context.FileDialogDetails && *m_context.FileDialogDetails;
+    c.HeightTwips = c.DetailsShown ? kHeightDetails : kHeightShort;
+    c.DetailsTextNo = c.DetailsShown ? 555 : 554;
+    switch (m_context.Mode) {
+    case LoadModeSave:
+        c.ActionTextNo = 560;
+        c.FileNameEditable = true;
+        c.PropertiesReadOnly = false;
+        if (const EditorState *editor = m_context.Opening.Editor) {
+            c.Description = editor->Info.Description.left(kDescriptionMax);
+            c.Intro = editor->Info.Intro.left(kIntroMax);
+        }
+        break;
+    case LoadModeEditor:
+    case LoadModeTestList:
+    case LoadModeLearning:
+        c.ActionTextNo = 552;
+        c.FileNameEditable = false;
+        c.PropertiesReadOnly = true;
+        c.TendencyVisible = false;
+        c.OnlyUnknownVisible = m_context.Mode != LoadModeEditor;
+        break;
+    default:
+        break; // the controls as designed
+    }
+    c.ActionEnabled = false;
+}
+
+void UnitManager::loadStructure() {
+    m_port.status_Show(571);
+    m_items.clear();
+    m_item = -1;
+    m_tree = Files_GetAll(m_context.Opening.DataRoot, m_context.Opening.UserName,
+                          [this] { m_port.keepResponsive(); });
+    m_port.status_Show(0);
+    if (!m_tree.Problems.isEmpty())
+        Error_Report(QStringLiteral("An error occurred while loading the file structure."),
+                     QStringLiteral("frmFileHandler_Files_GetAll(") +
+                         Manager_UserDir(m_context.Opening.DataRoot, m_context.Opening.UserName) + u')',
+                     QStringLiteral("Error #75: Path/File access error\n") + m_tree.Problems.join(u'\n'),
+                     false);
+    m_node = 0;
+    fillList();
+}
+
+QString UnitManager::selectedFolder() const {
+    if (m_node < 0 || m_node >= m_tree.Nodes.size())
+        return QString();
+    return Files_NodeFolder(m_tree.Nodes[m_node].Path, m_context.Opening.DataRoot);
+}
+
+void UnitManager::fillList() {
+    m_controls.Button[ButtonCut] = false;
+    m_controls.Button[ButtonCopy] = false;
+    m_items.clear();
+    m_item = -1;
+    const QString folder = selectedFolder();
+    if (!folder.isEmpty()) {
+        // Old units are converted only inside the user's own folder.
+        const bool convert = Manager_WriteAllowed(Path_Join(folder, QStringLiteral("x.lxu")),
+                                                  m_context.Opening.DataRoot, m_context.Opening.UserName);
+        UnitListCallbacks callbacks;
+        callbacks.status = [this](int textNo) { m_port.status_Show(textNo); };
+        callbacks.keepResponsive = [this] { m_port.keepResponsive(); };
+        m_items = Files_UnitsGetAll(folder, convert, callbacks).Items;
+    }
+    if (!m_items.isEmpty())
+        m_item = 0;
+    refresh(1);
+}
+
+void UnitManager::refreshList() {
+    m_port.status_Show(585);
+    fillList();
+    m_port.status_Show(0);
+    refresh(0);
+}
+
+void UnitManager::refresh(int elementId) {
+    ManagerControls &c = m_controls;
+    m_activePane = elementId == 0 ? 0 : 1;
+    const bool clip = !m_clipboard.isEmpty();
+    if (elementId == 0) {
+        c.ActionEnabled = false;
+        c.TendencyEnabled = false;
+        c.OnlyUnknownEnabled = false;
+        c.OnlyUnknownChecked = false;
+        setFileName(QString());
+        c.ActionEnabled = false;
+        c.TendencyEnabled = false;
+        if (!saving())
+            showProperties();
+        const bool notRoot = m_node > 0;
+        c.Button[ButtonUpperDir] = notRoot;
+        c.Button[ButtonDelete] = notRoot;
+        c.Button[ButtonRename] = notRoot;
+        c.Button[ButtonNewFolder] = true;
+        c.Button[ButtonCut] = false;
+        c.Button[ButtonCopy] = false;
+        c.Button[ButtonRecords] = false;
+        c.Button[ButtonPaste] = clip;
+        return;
+    }
+    const bool any = !m_items.isEmpty();
+    for (int b : {int(ButtonCut), int(ButtonCopy), int(ButtonDelete), int(ButtonRename), int(ButtonRecords)})
+        c.Button[b] = any;
+    c.Button[ButtonPaste] = clip;
+    if (any) {
+        if (m_item < 0 || m_item >= m_items.size())
+            m_item = 0;
+        setFileName(m_items[m_item].Name);
+        c.ActionEnabled = true;
+        if (saving()) {
+            c.TendencyEnabled = true;
+            c.TendencyChecked = true;
+        }
+    } else {
+        // A name typed for saving stays usable when the focus passes over an empty list.
+        c.ActionEnabled = !c.FileName.isEmpty();
+        c.TendencyEnabled = false;
+    }
+}
+
+bool UnitManager::listedUnitMatches(const QString &name) const {
+    if (name.isEmpty() || m_node < 0)
+        return false;
+    // The file that a save would replace, exactly as the file system names it.
+    return File_Exists(chosenPath());
+}
+
+void UnitManager::setFileName(const QString &text) {
+    ManagerControls &c = m_controls;
+    c.FileName = text;
+    c.ActionEnabled = !text.isEmpty();
+    if (saving()) {
+        c.TendencyEnabled = listedUnitMatches(text);
+        c.TendencyChecked = true;
+    }
+}
+
+void UnitManager::showProperties() {
+    if (saving())
+        return;
+    ManagerControls &c = m_controls;
+    if (trimBlanks(c.FileName).isEmpty()) {
+        c.Description.clear();
+        c.Intro.clear();
+        return;
+    }
+    // A unit whose header could not be read is not read again for its properties.
+    bool damaged = false;
+    for (const UnitListItem &item : m_items)
+        if (item.Name == c.FileName)
+            damaged = !item.headerRead();
+    const QString path = chosenPath();
+    const QString description = damaged ? QString() : FileLXU_GetPropDescription(path);
+    const QString intro = damaged ? QString() : FileLXU_GetPropIntro(path);
+    c.Description = description.isEmpty() ? LangText(572) : description;
+    c.Intro = intro.isEmpty() ? LangText(573) : Text_DecodeLineBreaks(Text_EncodeLineBreaks(intro));
+}
+
+void UnitManager::checkLx1() {
+    if (!studyMode())
+        return;
+    ManagerControls &c = m_controls;
+    const bool available = !c.FileName.isEmpty() && FileLXU_CheckIfLX1Available(chosenPath());
+    c.OnlyUnknownEnabled = available;
+    if (!available)
+        c.OnlyUnknownChecked = false;
+}
+
+QString UnitManager::itemText(int item, int column) const {
+    if (item < 0 || item >= m_items.size())
+        return QString();
+    return UnitListItem_Text(m_items[item], column, m_context.TimeFormatId);
+}
+
+QString UnitManager::chosenPath() const {
+    if (m_node < 0 || m_node >= m_tree.Nodes.size())
+        return QString();
+    return Files_UnitPath(m_tree.Nodes[m_node].Path, m_controls.FileName, m_context.Opening.DataRoot);
+}
+
+void UnitManager::treeFocused() { refresh(0); }
+
+void UnitManager::nodeClicked(int node) {
+    if (node < 0 || node >= m_tree.Nodes.size())
+        return;
+    m_node = node;
+    refreshList();
+}
+
+void UnitManager::gotoUpperDir() {
+    if (m_node <= 0)
+        return;
+    nodeClicked(m_tree.Nodes[m_node].Parent);
+}
+
+void UnitManager::listFocused() { refresh(1); }
+
+void UnitManager::itemClicked(int item) {
+    if (item < 0 || item >= m_items.size())
+        return;
+    m_item = item;
+    refresh(1);
+    if (!saving())
+        showProperties();
+    checkLx1();
+}
+
+void UnitManager::sortByColumn(int column) {
+    const QString selected = m_item >= 0 && m_item < m_items.size() ? m_items[m_item].Path : QString();
+    Files_SortUnitList(m_items, column, m_context.TimeFormatId);
+    for (int i = 0; i < m_items.size(); ++i)
+        if (m_items[i].Path == selected)
+            m_item = i;
+}
+
+void UnitManager::fileNameEdited(const QString &text) {
+    if (!m_controls.FileNameEditable)
+        return;
+    setFileName(text);
+}
+
+void UnitManager::propertiesEdited(const QString &description, const QString &intro) {
+    if (m_controls.PropertiesReadOnly)
+        return;
+    m_controls.Description = description.left(kDescriptionMax);
+    m_controls.Intro = intro.left(kIntroMax);
+}
+
+void UnitManager::tendencyToggled(bool checked) {
+    if (m_controls.TendencyVisible && m_controls.TendencyEnabled)
+        m_controls.TendencyChecked = checked;
+}
+
+void UnitManager::onlyUnknownToggled(bool checked) {
+    if (m_controls.OnlyUnknownVisible && m_controls.OnlyUnknownEnabled)
+        m_controls.OnlyUnknownChecked = checked;
+}
+
+void UnitManager::toggleDetails() {
+    ManagerControls &c = m_controls;
+    c.DetailsShown = !c.DetailsShown;
+    c.HeightTwips = c.DetailsShown ? kHeightDetails : kHeightShort;
+    c.DetailsTextNo = c.DetailsShown ? 555 : 554;
+}
+
+void UnitManager::showRecords() {
+    if (!m_controls.Button[ButtonRecords] || m_item < 0 || m_item >= m_items.size())
+        return;
+    m_port.records_Show(m_items[m_item].Path);
+}
+
+void UnitManager::setFileClipboard(const QString &storedPath, int clipboardMode) {
+    m_clipboard = storedPath;
+    m_clipboardMode = clipboardMode;
+    m_controls.Button[ButtonPaste] = !m_clipboard.isEmpty();
+}
+
+ManagerTarget UnitManager::target() const {
+    ManagerTarget t;
+    if (m_activePane == 0) {
+        if (m_node > 0 && m_node < m_tree.Nodes.size()) {
+            t.kind = ManagerTarget::Kind::Folder;
+            t.nodePath = m_tree.Nodes[m_node].Path;
+        }
+    } else if (m_item >= 0 && m_item < m_items.size()) {
+        t.kind = ManagerTarget::Kind::Unit;
+        t.unitPath = m_items[m_item].Path;
+    }
+    return t;
+}
+
+bool UnitManager::action() {
+    if (!m_controls.ActionEnabled)
+        return false;
+    const bool onlyUnknown = m_controls.OnlyUnknownVisible && m_controls.OnlyUnknownEnabled &&
+                             m_controls.OnlyUnknownChecked;
+    switch (m_context.Mode) {
+    case LoadModeSave: {
+        if (!Files_UnitNameIsValid(m_controls.FileName)) {
+            Message_Show(MessageIcon::Error, LangText(12));
+            m_port.focus_FileName();
+            return false;
+        }
+        const QString path = chosenPath();
+        EditorState *editor = m_context.Opening.Editor;
+        UnitInfo before;
+        if (editor) {
+            before = editor->Info;
+            editor->Info.Description = m_controls.Description;
+            editor->Info.Intro = m_controls.Intro;
+        }
+        const UnitSaveOutcome outcome = Files_SaveUnit(path, true, m_controls.TendencyChecked ? 0 : 1,
+                                                       m_context.Opening, m_port);
+        if (outcome != UnitSaveOutcome::Saved && editor)
+            editor->Info = before;
+        if (outcome == UnitSaveOutcome::Saved || outcome == UnitSaveOutcome::Declined) {
+            m_port.recentFiles_Add(Path_RelativeToDataRoot(path, m_context.Opening.DataRoot));
+            return true;
+        }
+        return false;
+    }
+    case LoadModeEditor:
+        Files_LoadUnitForEditor(chosenPath(), m_context.Opening, m_port);
+        return true;
+    case LoadModeTestList:
+        if (m_context.Opening.Study)
+            Files_AddUnitToTest(m_context.Opening.Study->TestUnits, chosenPath(), onlyUnknown);
+        return true;
+    case LoadModeLearning:
+        Files_LoadUnitForLearning(chosenPath(), onlyUnknown, m_context.Opening, m_port);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void UnitManager::close() {
+    if (m_context.Mode == LoadModeSave || m_context.Mode == LoadModeEditor)
+        m_port.editor_ShowFileName();
+    if (m_context.FileDialogDetails)
+        *m_context.FileDialogDetails = m_controls.DetailsShown;
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+// What the unit manager tests share: a temporary data root with a user folder, unit files
+// written as bytes, a pack whose text n reads "T<n>", recorders for messages and error
+// reports, and a port that records what the dialog asked of the windows.
+
+#include "shared/errors/ErrorReport.h"
+#include "shared/errors/Messages.h"
+#include "shared/lang/LangTexts.h"
+#include "trainer/manager/UnitManager.h"
+#include "trainer/units/UnitVersions.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace managertest {
+
+inline QString T(int n) { return QStringLiteral("T") + QString::number(n); }
+
+inline void installNumberedTexts() {
+    LangTexts texts;
+    for (int i = 0; i <= 830; ++i)
+        texts.Texts.append(T(i));
+    LangTexts_Set(texts);
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
+}
+
+inline QByteArray readBytes(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+// A current unit file with one main entry (and the header values given).
+inline QByteArray unitBytes(const QByteArray &created, int count, const QByteArray &lastTest,
+                            const QByteArray &description = "", const QByteArray &intro = "",
+                            const QByteArray &version = "1.00") {
+    return "\"v" + version + "\"\r\n\"i0;" + created + ";" + QByteArray::number(count) + ";" + lastTest +
+           "\"\r\n\"i1;" + description + "\"\r\n\"i2;" + intro + "\"\r\n" +
+           "\"1<;>M<;>house<;>Haus<;><;>\"\r\n";
+}
+
+struct Message {
+    MessageIcon icon;
+    QString text;
+};
+
+// Records every message; questions get the queued answers (Yes when none is left).
+class RecordedMessages : public MessagePresenter {
+public:
+    RecordedMessages() { Message_SetPresenter(this); }
+    ~RecordedMessages() override { Message_SetPresenter(nullptr); }
+    MessageAnswer show(MessageIcon icon, const QString &text, const QString &,
+                       MessageButtons buttons) override {
+        messages.append({icon, text});
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
+    }
+    QStringList texts() const {
+        QStringList result;
+        for (const Message &m : messages)
+            result.append(m.text);
+        return result;
+    }
+    QList<Message> messages;
+    QList<MessageAnswer> answers;
+};
+
+// Records error reports.
+class RecordedReports : public ErrorPresenter {
+public:
+    RecordedReports() : m_saved(ErrorReport_Config()) {
+        ErrorReportConfig config;
+        config.endProgram = [] {};
+        ErrorReport_Configure(config);
+        ErrorReport_SetPresenter(this);
+    }
+    ~RecordedReports() override {
+        ErrorReport_SetPresenter(nullptr);
+        ErrorReport_Configure(m_saved);
+    }
+    ErrorChoice presentError(const QString &record, bool) override {
+        records.append(record);
+        return ErrorChoice::Continue;
+    }
+    QStringList records;
+
+private:
+    ErrorReportConfig m_saved;
+};
+
+// Records what the dialog asks of the windows.
+class RecordingPort : public UnitManagerPort {
+public:
+    void status_Show(int textNo) override { statuses.append(textNo); }
+    void editor_New() override { calls.append(QStringLiteral("editor_New")); }
+    void editor_ShowUnit(const VocTable &table) override {
+        calls.append(QStringLiteral("editor_ShowUnit"));
+        shown = table;
+    }
+    void editor_Close() override { calls.append(QStringLiteral("editor_Close")); }
+    VocTable editor_Table() override { return editorTable; }
+    void recentFiles_Add(const QString &stored) override { recent.append(stored); }
+    void study_TakeUnit(const VocTable &table) override {
+        calls.append(QStringLiteral("study_TakeUnit"));
+        shown = table;
+    }
+    bool records_Renew(const QString &unit, const QString &lx1) override {
+        renewed.append(unit);
+        renewed.append(lx1);
+        return true;
+    }
+    void focus_FileName() override { calls.append(QStringLiteral("focus_FileName")); }
+    void editor_ShowFileName() override { calls.append(QStringLiteral("editor_ShowFileName")); }
+    void records_Show(const QString &path) override { recordsShown.append(path); }
+
+    QList<int> statuses;
+    QStringList calls;
+    QStringList recent;
+    QStringList renewed;
+    QStringList recordsShown;
+    VocTable shown;
+    VocTable editorTable = DataBase_New();
+};
+
+// A data root in a temporary folder with the user "bob" and his "options" folder.
+struct ManagerEnv {
+    ManagerEnv() {
+        installNumberedTexts();
+        dataRoot = base.path() + QStringLiteral("/Lexitor");
+        userDir = dataRoot + QStringLiteral("/bob");
+        QDir().mkpath(userDir + QStringLiteral("/options"));
+        FileLXU_SetDateSource([] { return QDate(2024, 3, 5); });
+    }
+    ~ManagerEnv() { FileLXU_SetDateSource({}); }
+
+    QString path(const QString &relative) const { return userDir + u'/' + relative; }
+    void unit(const QString &relative, const QByteArray &bytes) const { writeBytes(path(relative), bytes); }
+
+    ManagerContext context(int mode) {
+        ManagerContext c;
+        c.Opening.DataRoot = dataRoot;
+        c.Opening.UserName = QStringLiteral("bob");
+        c.Opening.Editor = &editor;
+        c.Opening.Study = &study;
+        c.Opening.Today = [] { return QDate(2024, 3, 5); };
+        c.Mode = mode;
+        c.FileDialogDetails = &details;
+        return c;
+    }
+
+    QTemporaryDir base;
+    QString dataRoot;
+    QString userDir;
+    EditorState editor;
+    StudyChoice study;
+    bool details = false;
+};
+
+} // namespace managertest
