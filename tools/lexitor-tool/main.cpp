@@ -3,10 +3,17 @@
 //   lexitor-tool unit dump FILE        the loaded unit as one JSON object
 //   lexitor-tool unit check FILE...    whether each file loads cleanly, line by line
 //   lexitor-tool convert DIR           converts the version 0.00 units below DIR
+//   lexitor-tool judge --answer TEXT --input TEXT [--to-optional] [--brackets-optional]
+//                      [--required all|one|PERCENT]
+//                                      how a typed input is judged against an answer, as
+//                                      one JSON object {"outcome", "missing", "wrong"}
 //
-// Exit status: 0 when everything is fine, 1 when a file has a problem, 2 for bad arguments.
+// Exit status: 0 when everything is fine, 1 when a file has a problem (or the answer to
+// judge against has no meaning), 2 for bad arguments.
 // Reports of failures go to standard error.
 
+#include "shared/text/Numbers.h"
+#include "trainer/study/AnswerCheck.h"
 #include "trainer/units/UnitConversion.h"
 #include "trainer/units/UnitStore.h"
 
@@ -19,6 +26,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -35,7 +43,9 @@ void err(const QString &text) {
 int usage() {
     err(QStringLiteral("usage: lexitor-tool unit dump FILE\n"
                        "       lexitor-tool unit check FILE...\n"
-                       "       lexitor-tool convert DIR\n"));
+                       "       lexitor-tool convert DIR\n"
+                       "       lexitor-tool judge --answer TEXT --input TEXT [--to-optional] [--brackets-optional]\n"
+                       "                          [--required all|one|PERCENT]   (PERCENT: 0 to 100)\n"));
     return 2;
 }
 
@@ -161,6 +171,83 @@ int convert(const QString &dir) {
     return problem ? 1 : 0;
 }
 
+QString outcomeName(AnswerOutcome outcome) {
+    switch (outcome) {
+    case AnswerOutcome::Right:
+        return QStringLiteral("right");
+    case AnswerOutcome::Incomplete:
+        return QStringLiteral("incomplete");
+    case AnswerOutcome::Wrong:
+        break;
+    }
+    return QStringLiteral("wrong");
+}
+
+QString jsonList(const QStringList &texts) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+}
+
+// The value of --required: "all", "one" or a whole percentage from 0 to 100.
+std::optional<MeaningsRequirement> requirementOf(const QString &value) {
+    if (value == QLatin1String("all"))
+        return MeaningsRequirement::all();
+    if (value == QLatin1String("one"))
+        return MeaningsRequirement::one();
+    const int percent = Number_ToInt(value, -1);
+    if (percent < 0 || percent > 100)
+        return std::nullopt;
+    return MeaningsRequirement::percentage(percent);
+}
+
+// lexitor-tool judge: the arguments behind "judge", in any order, each at most once.
+int judge(const QStringList &args) {
+    std::optional<QString> answer;
+    std::optional<QString> input;
+    std::optional<MeaningsRequirement> requirement;
+    AnswerOptions options;
+    bool toSeen = false;
+    bool bracketsSeen = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &flag = args[i];
+        if (flag == QLatin1String("--to-optional") && !toSeen) {
+            toSeen = options.ToOptional = true;
+            continue;
+        }
+        if (flag == QLatin1String("--brackets-optional") && !bracketsSeen) {
+            bracketsSeen = options.BracketsOptional = true;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return usage();
+        const QString &value = args[++i];
+        if (flag == QLatin1String("--answer") && !answer) {
+            answer = value;
+        } else if (flag == QLatin1String("--input") && !input) {
+            input = value;
+        } else if (flag == QLatin1String("--required") && !requirement) {
+            requirement = requirementOf(value);
+            if (!requirement)
+                return usage();
+        } else {
+            return usage();
+        }
+    }
+    if (!answer || !input)
+        return usage();
+
+    const QList<AnswerForm> forms = Study_AnwserFormsGetAll(*answer, options);
+    if (forms.isEmpty()) {
+        err(QStringLiteral("lexitor-tool: the answer has no meaning to judge against\n"));
+        return 1;
+    }
+    const AnswerJudgement judgement =
+        Study_CheckInput(*input, forms, requirement.value_or(MeaningsRequirement::all()));
+    out(QStringLiteral("{\"outcome\": \"") + outcomeName(judgement.outcome) + QStringLiteral("\", \"missing\": ") +
+        jsonList(judgement.missing) + QStringLiteral(", \"wrong\": ") + jsonList(judgement.wrong) +
+        QStringLiteral("}\n"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -174,5 +261,7 @@ int main(int argc, char **argv) {
         return unitCheck(args.mid(2));
     if (args.size() == 2 && args[0] == QLatin1String("convert"))
         return convert(args[1]);
+    if (!args.isEmpty() && args[0] == QLatin1String("judge"))
+        return judge(args.mid(1));
     return usage();
 }

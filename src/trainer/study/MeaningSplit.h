@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+
+// Splitting a vocabulary text into its meanings. The same rule serves the question text,
+// the answer text and what the learner types: meanings are separated by commas, a comma
+// inside round brackets ("to take (sth, sb) away") does not separate, blanks (U+0020 only)
+// are removed at both ends of every meaning and empty meanings are dropped.
+
+// The text without blanks (U+0020) at both ends; tabs and other white space stay.
+QString Meaning_TrimBlanks(QStringView text);
+
+// True when the character at the 1-based position lies inside round brackets: the last
+// "(" at or before it opens a bracket whose first ")" comes after it. A "(" that is never
+// closed protects nothing; nesting is not recognised (the first ")" closes).
+bool Study_FormsGetAll_FoundPosInBrackets(QStringView text, qsizetype position);
+
+// The meanings of a text in their order; a text without meanings gives an empty list.
+// Runs in time linear in the length of the text, however many commas and brackets it has.
+QStringList Meanings_Split(QStringView text);
+
+// The meanings of a question text (the same split).
+QStringList Study_QuestionFormsGetAll(QStringView question);
+
+// Which meanings of the question are shown (the MeaningDisplay option).
+enum class MeaningDisplayMode {
+    All = 0,    // all meanings, joined by ", "
+    First = 1,  // only the first
+    Random = 2, // one drawn at random for each question
+};
+
+// The display mode of a stored option value; values out of range show all meanings.
+MeaningDisplayMode MeaningDisplay_FromSetting(int value);
+
+// Draws a position from 0 to count - 1 (count > 0). The study session passes its own
+// generator; tests pass a scripted one.
+using MeaningDraw = std::function<int(int count)>;
+
+// The question line of the first card line. draw is called once, and only for the random
+// mode with meanings to choose from; a draw outside the range is brought into it.
+QString Study_QuestionLine(const QStringList &questionForms, MeaningDisplayMode mode, const MeaningDraw &draw);

@@ -1,0 +1,107 @@
+// What the study window shows: the status of a question (remark or requirement hint) and
+// the display of a judged answer.
+
+#include "trainer/study/AnswerDisplay.h"
+
+#include "JudgeTestPrint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QuestionStatus, RemarkFromTheAnnotationReplacesTheHint) {
+    struct Case {
+        const char *annotation;
+        std::optional<QString> remark;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"plural: dogs", std::nullopt},
+        {"#irregular", QStringLiteral("irregular")},
+        {"plural: dogs#   irregular  ", QStringLiteral("irregular  ")}, // leading blanks only
+        {"a # b # c", QStringLiteral("b # c")},                          // after the first "#"
+        {"note#", QStringLiteral("")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Study_RemarkFromAnnotation(QString::fromUtf8(c.annotation)), c.remark) << c.annotation;
+        const QuestionStatus status = Study_QuestionStatus(QString::fromUtf8(c.annotation), 3, MeaningsRequirement::all());
+        EXPECT_EQ(status.isRemark, c.remark.has_value()) << c.annotation;
+        if (c.remark) {
+            EXPECT_EQ(status.remark, *c.remark);
+            EXPECT_EQ(status.font, AnswerFontSlot::Annotation);
+            EXPECT_EQ(status.firstText, 0) << "no requirement hint beside a remark";
+            EXPECT_FALSE(status.severalMeaningsPicture);
+        }
+        EXPECT_EQ(status.colour, (AnswerColour{58, 131, 120}));
+    }
+}
+
+TEST(QuestionStatus, RequirementHintTextsNumbersAndPicture) {
+    struct Case {
+        int meanings;
+        MeaningsRequirement requirement;
+        QString text; // with the text numbers in brackets
+        bool picture;
+    };
+    const Case cases[] = {
+        {1, MeaningsRequirement::all(), "[344]", false},
+        {3, MeaningsRequirement::all(), "[345] 3 [346]", true},
+        {3, MeaningsRequirement::one(), "[347]", false},
+        {3, MeaningsRequirement::percentage(50), "[348] 2 [349]", true},
+        {5, MeaningsRequirement::percentage(50), "[348] 2 [349]", true},
+        {3, MeaningsRequirement::percentage(10), "[348] 1 [349]", false},
+        {1, MeaningsRequirement::percentage(100), "[348] 1 [349]", false},
+    };
+    const auto text = [](int n) { return QStringLiteral("[") + QString::number(n) + u']'; };
+    for (const Case &c : cases) {
+        const QuestionStatus status = Study_QuestionStatus(u"plural: dogs", c.meanings, c.requirement);
+        EXPECT_FALSE(status.isRemark);
+        EXPECT_EQ(QuestionStatus_HintText(status, text), c.text) << c.meanings << " meanings";
+        EXPECT_EQ(status.severalMeaningsPicture, c.picture) << qPrintable(c.text);
+        EXPECT_EQ(status.font, AnswerFontSlot::Native);
+    }
+}
+
+TEST(OutcomeDisplay, WhatEachOutcomeShowsCountsAndQueues) {
+    const QList<AnswerForm> forms = Study_AnwserFormsGetAll(u"house, home", {});
+    const auto judge = [&](const char *input) { return Study_CheckInput(QString::fromUtf8(input), forms, {}); };
+    struct Case {
+        const char *what;
+        const char *input;
+        AnswerContext context;
+        OutcomeDisplay expected;
+    };
+    const AnswerContext plain{};
+    const AnswerContext hint{.hintTaken = true};
+    const AnswerContext repeating{.repetitionPhase = true};
+    const AnswerContext beeping{.acousticSignal = true};
+    const AnswerContext timedOut{.timedOut = true, .acousticSignal = true};
+    const QString solution = QStringLiteral("house, home");
+    const Case cases[] = {
+        {"right", "home, house", plain,
+         {AnswerOutcome::Right, "home, house", solution, true, false, true, false, 359, 358, kColourRight}},
+        {"right after a hint", "home, house", hint,
+         {AnswerOutcome::Right, "home, house", solution, true, true, false, false, 357, 358, kColourRight}},
+        {"right while repeating", "home, house", repeating,
+         {AnswerOutcome::Right, "home, house", solution, true, false, false, false, 359, 358, kColourRight}},
+        {"incomplete", "house", plain,
+         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, false, 361, 358, kColourWrong}},
+        {"incomplete with the signal", " house ", beeping,
+         {AnswerOutcome::Incomplete, " house    + [home]", solution, false, true, false, true, 361, 358, kColourWrong}},
+        {"incomplete at the time-out", "house", timedOut,
+         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, true, 360, 358, kColourWrong}},
+        {"wrong", "hut, house, shed", beeping,
+         {AnswerOutcome::Wrong, "hut, shed", solution, false, true, false, true, 362, 358, kColourWrong}},
+        {"nothing typed at the time-out", "", timedOut,
+         {AnswerOutcome::Wrong, "", solution, false, true, false, true, 362, 358, kColourWrong}},
+    };
+    for (const Case &c : cases) {
+        const OutcomeDisplay display =
+            Study_OutcomeDisplay(judge(c.input), forms, QString::fromUtf8(c.input), c.context);
+        EXPECT_EQ(display.outcome, c.expected.outcome) << c.what;
+        EXPECT_EQ(display.inputText, c.expected.inputText) << c.what;
+        EXPECT_EQ(display, c.expected) << c.what;
+    }
+}
+
+} // namespace
