@@ -49,8 +49,9 @@ struct QuestionStatus {
 // blanks removed; none when the annotation has no "#". A "#" at the end gives an empty remark.
 std::optional<QString> Study_RemarkFromAnnotation(QStringView annotation);
 
-// The status of a question in a test with answerCount meanings: the remark when the
-// annotation has one, else the requirement hint (texts 344 to 349).
+// The status of a question in a test (learning sessions show none) with answerCount
+// meanings: the remark when the annotation has one, else the requirement hint (texts 344
+// to 349), whose number of required meanings is the one the judge applies.
 QuestionStatus Study_QuestionStatus(QStringView annotation, int answerCount, const MeaningsRequirement &requirement);
 
 // The status text of a question hint joined for the status line; texts are looked up by
