@@ -124,13 +124,10 @@ void UnitManager::refresh(int elementId) {
     m_activePane = elementId == 0 ? 0 : 1;
     const bool clip = !m_clipboard.isEmpty();
     if (elementId == 0) {
-        c.ActionEnabled = false;
-        c.TendencyEnabled = false;
+        // The name box emptied: the action button and the records check box follow it.
+        setFileName(QString());
         c.OnlyUnknownEnabled = false;
         c.OnlyUnknownChecked = false;
-        setFileName(QString());
-        c.ActionEnabled = false;
-        c.TendencyEnabled = false;
         if (!saving())
             showProperties();
         const bool notRoot = m_node > 0;
