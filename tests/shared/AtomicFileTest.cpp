@@ -46,14 +46,17 @@ TEST(AtomicFile, AFailingWriteLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("u.lxu");
     ASSERT_TRUE(AtomicFile_Replace(path, "the old unit"));
-    QString error;
-    {
-        FileSizeLimit limit(4096);
-        EXPECT_FALSE(AtomicFile_Replace(path, QByteArray(3 << 20, 'x'), &error));
+    // A large write, and a small one that a device buffer could hide until the commit.
+    for (const qsizetype size : {qsizetype(3) << 20, qsizetype(1009)}) {
+        QString error;
+        {
+            FileSizeLimit limit(100);
+            EXPECT_FALSE(AtomicFile_Replace(path, QByteArray(size, 'x'), &error)) << size;
+        }
+        EXPECT_FALSE(error.isEmpty()) << size;
+        EXPECT_EQ(readAll(path), QByteArray("the old unit")) << size;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"u.lxu"}) << "no temporary left";
     }
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readAll(path), QByteArray("the old unit"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"u.lxu"}) << "no temporary left";
 }
 
 TEST(AtomicFile, ReplacesAWriteProtectedFileAndRefusesAFolder) {

@@ -30,7 +30,9 @@ bool AtomicFileWriter::open() {
         m_failed = true;
         return false;
     }
-    if (!m_file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: the writer batches on its own, and a short write to the disk must show
+    // at once instead of vanishing in the device's buffer (which commit() would not notice).
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_error = m_file.errorString();
         m_failed = true;
         return false;
@@ -47,6 +49,7 @@ bool AtomicFileWriter::flushBuffer() {
         m_failed = true;
         return false;
     }
+    m_written += m_buffer.size();
     m_buffer.clear();
     return true;
 }
@@ -66,6 +69,11 @@ bool AtomicFileWriter::commit() {
         return false;
     }
     if (!flushBuffer()) {
+        cancel();
+        return false;
+    }
+    if (m_file.size() != m_written) {
+        m_error = QStringLiteral("Only %1 of %2 bytes could be written").arg(m_file.size()).arg(m_written);
         cancel();
         return false;
     }

@@ -31,6 +31,7 @@ private:
     QString m_path;
     QSaveFile m_file;
     QByteArray m_buffer;
+    qint64 m_written = 0;
     QString m_error;
     bool m_failed = false;
 };
