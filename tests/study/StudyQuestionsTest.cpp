@@ -8,9 +8,9 @@
 
 namespace {
 
-QStringList foreignOf(const StudyVocList &list) {
+QStringList foreignOf(const StudyQuestionList &list) {
     QStringList out;
-    for (const StudyVoc &v : list)
+    for (const StudyVoc &v : list.toList())
         out << v.Foreign;
     return out;
 }
@@ -92,8 +92,8 @@ TEST(QuestionList, FixedOrderIsTheUnitsRowsWithoutEmptyEntries) {
     t.last().Subs = {testSub("orphan", "O")}; // follows the previous main entry
     t.append(testMain("c", ""));
     StudyRandom_Sequence none;
-    const StudyVocList list = Study_ConvertVocs(t, VocOrder_Fixed, false, none);
-    EXPECT_EQ(foreignOf(list), (QStringList{"b", "b1", "", "orphan", "c"}));
+    const StudyVocList list = Study_ConvertVocs(t, VocOrder_Fixed, false, none).toList();
+    EXPECT_EQ(foreignOf(Study_ConvertVocs(t, VocOrder_Fixed, false, none)), (QStringList{"b", "b1", "", "orphan", "c"}));
     EXPECT_EQ(list[2].Native, "b3");
     EXPECT_EQ(none.drawsMade(), 0);
 }
@@ -129,7 +129,7 @@ TEST(QuestionList, EveryOrderMatchesTheStepByStepProcedure) {
         for (int order : {VocOrder_Fixed, VocOrder_Random}) {
             for (bool follow : {false, true}) {
                 StudyRandom_System a(1000 + round), b(1000 + round);
-                const StudyVocList fast = Study_ConvertVocs(t, order, follow, a);
+                const StudyVocList fast = Study_ConvertVocs(t, order, follow, a).toList();
                 const StudyVocList slow = referenceOrder(t, order, follow, b);
                 ASSERT_EQ(fast, slow) << "round " << round << " order " << order << " follow " << follow;
             }
@@ -145,7 +145,7 @@ TEST(QuestionList, GroupsAreChosenInProportionToTheirSize) {
     int bigFirst = 0;
     const int runs = 4000;
     for (int i = 0; i < runs; ++i)
-        bigFirst += Study_ConvertVocs(t, VocOrder_Random, true, random).first().Foreign == "big";
+        bigFirst += Study_ConvertVocs(t, VocOrder_Random, true, random).at(0).Foreign == "big";
     EXPECT_NEAR(bigFirst / double(runs), 0.75, 0.03);
 }
 

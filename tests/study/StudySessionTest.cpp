@@ -6,9 +6,9 @@
 
 namespace {
 
-QStringList foreignOf(const StudyVocList &list) {
+QStringList foreignOf(const StudyQuestionList &list) {
     QStringList out;
-    for (const StudyVoc &v : list)
+    for (const StudyVoc &v : list.toList())
         out << v.Foreign;
     return out;
 }
@@ -666,6 +666,40 @@ TEST(StudyLayout, TestsLearningAndTheUnitLabel) {
     EXPECT_FALSE(l.inputVisible);
     EXPECT_FALSE(l.keyHelpPadVisible);
     EXPECT_EQ(l.keyHelpTexts, (QList<int>{304, 305, 301, 303}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StudySession, WithTheProgramsAnswerCheck) {
+    StudySettings s = automaticTest(1);
+    s.ToOptional = true;
+    s.BracketsOptional = true;
+    StudyRandom_Sequence random;
+    RecordingPort port;
+    StudySession session(s, StudyJudge_Default(), random, port);
+    session.start({testMain("to take (sth, sb) away, to remove", "wegnehmen"), testMain("(sich) erinnern", "remember")},
+                  testUnit());
+    // The comma inside the brackets does not split.
+    EXPECT_EQ(session.screen().status.text, (StudyText{StudyTextPart::text(345), StudyTextPart::plain(" 2 "),
+                                                       StudyTextPart::text(346)}));
+    session.setInput("take away");
+    session.enter();
+    EXPECT_EQ(session.screen().picture, StudyPicture::Wrong);
+    EXPECT_EQ(session.screen().status.text, statusOf(362));
+    session.enter();
+    session.setInput("erinnern");
+    session.enter();
+    EXPECT_EQ(session.screen().picture, StudyPicture::Right);
+    EXPECT_EQ(session.rightCount(), 1);
+    EXPECT_EQ(session.screen().solution, "(sich) erinnern");
+    session.enter(); // the repetition of the first entry
+    EXPECT_TRUE(session.repeatPhase());
+    session.setInput("remove");
+    session.enter();
+    EXPECT_EQ(session.screen().inputText, "remove   + [to take (sth, sb) away]");
+    EXPECT_EQ(session.screen().status.text, statusOf(361));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QString>
 
+#include <vector>
+
 // The question list of a study session: the entries of a unit, main and sub entries alike,
 // flattened into the order in which they are asked.
 
@@ -28,9 +30,33 @@ Q_DECLARE_TYPEINFO(StudyVoc, Q_RELOCATABLE_TYPE);
 
 size_t qHash(const StudyVoc &voc, size_t seed = 0) noexcept;
 
-// The question list (ArrayVocsFinal): positions count from 0; its length is the number
-// of questions. A unit without a non-empty entry gives an empty list.
 using StudyVocList = QList<StudyVoc>;
+
+// The question list (ArrayVocsFinal): the entries in the order they are asked, positions
+// counting from 0; its length is the number of questions. A unit without a non-empty entry
+// gives an empty list. The list keeps its own copy of the unit (shared with the table until
+// either changes, so taking it costs nothing) and refers to the entries by their place in
+// it, so that building and reordering the list moves only small numbers.
+class StudyQuestionList {
+public:
+    qsizetype size() const { return static_cast<qsizetype>(m_refs.size()); }
+    bool isEmpty() const { return m_refs.empty(); }
+    // The entry at position p (0 <= p < size()).
+    StudyVoc at(qsizetype p) const;
+    StudyVoc operator[](qsizetype p) const { return at(p); }
+    // Every entry in order.
+    StudyVocList toList() const;
+
+    struct Ref {
+        int main; // row of the main entry in the unit
+        int sub;  // its sub entry, or -1 for the main entry itself
+    };
+
+private:
+    friend StudyQuestionList Study_ConvertVocs(const VocTable &, int, bool, StudyRandom &);
+    VocTable m_table;
+    std::vector<Ref> m_refs;
+};
 
 // The text asked and the text expected of an entry: with Direction 0 the native text is
 // asked and the foreign text answered, with Direction 1 the reverse.
@@ -50,8 +76,8 @@ const QString &StudyVoc_Answer(const StudyVoc &voc, int direction);
 //   group taken).
 // Each draw goes through random; the result for a scripted sequence is that of the
 // step-by-step procedure above. Time O(n log n).
-StudyVocList Study_ConvertVocs(const VocTable &table, int vocOrder, bool subVocsFollow, StudyRandom &random);
-inline StudyVocList Study_ConvertVocs(const VocTable &table, const StudySettings &settings, StudyRandom &random) {
+StudyQuestionList Study_ConvertVocs(const VocTable &table, int vocOrder, bool subVocsFollow, StudyRandom &random);
+inline StudyQuestionList Study_ConvertVocs(const VocTable &table, const StudySettings &settings, StudyRandom &random) {
     return Study_ConvertVocs(table, settings.VocOrder, settings.SubVocsFollow, random);
 }
 

@@ -124,7 +124,7 @@ StudySession::StudySession(const StudySettings &settings, StudyJudgePort &judge,
 const StudyVoc *StudySession::currentVoc() const {
     if (m_state == StudyState::Finished || m_currentIndex < 0 || m_currentIndex >= m_vocs.size())
         return nullptr;
-    return &m_vocs[m_currentIndex];
+    return &m_current;
 }
 
 void StudySession::start(const VocTable &table, const StudyUnit &unit) {
@@ -183,7 +183,8 @@ void StudySession::goToNextVoc(int position) {
     }
     clearScreen();
     m_userGotHelp = false;
-    const StudyVoc &voc = m_vocs[m_currentIndex];
+    m_current = m_vocs.at(m_currentIndex);
+    const StudyVoc &voc = m_current;
     QStringList questionForms = m_judge.meanings(StudyVoc_Question(voc, m_settings.Direction));
     m_answerMeanings = m_judge.meanings(StudyVoc_Answer(voc, m_settings.Direction));
     if (m_answerMeanings.isEmpty()) {
@@ -205,7 +206,7 @@ void StudySession::goToNextVoc(int position) {
 }
 
 void StudySession::printQuestion() {
-    const StudyVoc &voc = m_vocs[m_currentIndex];
+    const StudyVoc &voc = m_current;
     if (m_settings.TimeLimit > 0 && m_settings.GradingMode == Grading_Automatic) {
         m_timedOut = false;
         m_secondsLeft = m_settings.TimeLimit;
@@ -251,7 +252,7 @@ void StudySession::printQuestion() {
 }
 
 void StudySession::showTranslation() {
-    const StudyVoc &voc = m_vocs[m_currentIndex];
+    const StudyVoc &voc = m_current;
     m_screen.solution = m_answerMeanings.join(QStringLiteral(", "));
     m_screen.pronunciation = pronunciationText(voc.Pronunciation);
     m_screen.pronunciationVisible = !m_screen.pronunciation.isEmpty();
@@ -349,7 +350,7 @@ void StudySession::learningNext() {
 void StudySession::checkInput() {
     stopQuestionTimer();
     stopRemarkTimer();
-    const StudyVoc &voc = m_vocs[m_currentIndex];
+    const StudyVoc &voc = m_current;
     const QString typed = m_screen.inputText;
     const StudyVerdict verdict = m_judge.judge(typed, StudyVoc_Answer(voc, m_settings.Direction), m_settings);
 
@@ -424,7 +425,7 @@ void StudySession::addToRepeat(int position) {
     m_repeat.add(position, m_repeatPhase ? 1 : m_settings.RepeatCount);
     // An unknown-words file is not a unit: its words are not collected again.
     if (m_fileName.endsWith(QStringLiteral(".lxu")) && position >= 0 && position < m_vocs.size())
-        m_unknown.add(m_vocs[position]);
+        m_unknown.add(position == m_currentIndex ? m_current : m_vocs.at(position));
 }
 
 void StudySession::statsRefresh() {
@@ -444,7 +445,7 @@ void StudySession::hint() {
     if (busy() || m_state != StudyState::Asking || !m_screen.inputEnabled)
         return;
     m_userGotHelp = true;
-    const StudyVoc &voc = m_vocs[m_currentIndex];
+    const StudyVoc &voc = m_current;
     const QString hint = Study_HelpHint(StudyVoc_Answer(voc, m_settings.Direction));
     const bool foreignAnswer = m_settings.Direction == Direction_NativeToForeign;
     const bool answerFontIsDefault = foreignAnswer ? m_fonts.foreignIsDefault : m_fonts.nativeIsDefault;
@@ -464,7 +465,7 @@ void StudySession::togglePad() {
 }
 
 void StudySession::showWordMeaning() {
-    const StudyVoc &voc = m_vocs[m_currentIndex];
+    const StudyVoc &voc = m_current;
     m_screen.solution = m_answerMeanings.join(QStringLiteral(", "));
     m_screen.pronunciation = pronunciationText(voc.Pronunciation);
     m_screen.pronunciationVisible = !m_screen.pronunciation.isEmpty();

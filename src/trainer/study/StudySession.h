@@ -236,7 +236,7 @@ public:
     bool questionTimerRunning() const { return m_questionTimerOn; }
     bool remarkTimerRunning() const { return m_remarkTimerOn; }
     const StudyRepeatQueue &repeatQueue() const { return m_repeat; }
-    const StudyVocList &questions() const { return m_vocs; }
+    const StudyQuestionList &questions() const { return m_vocs; }
     // The entry shown, or nullptr before the first and after the end.
     const StudyVoc *currentVoc() const;
 
@@ -271,7 +271,8 @@ private:
     StudyEnd m_end = StudyEnd::None;
     StudyScreen m_screen;
 
-    StudyVocList m_vocs;
+    StudyQuestionList m_vocs;
+    StudyVoc m_current; // the entry at m_currentIndex
     QString m_fileName;
     StudyUnknownList m_unknown;
     StudyRepeatQueue m_repeat;
