@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trainer/study/StudyOptions.h"
 #include "trainer/units/VocTable.h"
 
 #include <QString>
@@ -42,4 +43,11 @@ struct SessionState {
     int CurrentPage = PageNone;
     EditorState Editor;
     int UnitLoadMode = LoadModeImport;
+
+    // Study: the unit now learnt or tested, the options of the session (Study_GetSettings),
+    // the units of the test page's series and the unit chosen on the learning page.
+    StudyUnit StudiedUnit;
+    StudySettings Study;
+    TestUnitList TestUnits;
+    LearnUnit LearnUnitChoice;
 };
