@@ -2,6 +2,7 @@
 // of every mode, saving under a name, the only-unknown-words choice and the too-new unit.
 
 #include "ManagerTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 #include "shared/files/Paths.h"
 #include "trainer/manager/ManagerPaths.h"
@@ -9,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace managertest;
 
@@ -22,23 +21,6 @@ int itemIndex(const UnitManager &m, const QString &name) {
             return i;
     return -1;
 }
-
-// Limits the size of files this process may write while it lives (root included); the
-// signal is ignored so that the write just fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
 
 // A user tree: two units in the user's folder (one with a file of unknown words), a
 // sub-folder with one unit, and a unit saved by a newer version.

@@ -1,12 +1,11 @@
 #include "shared/files/AtomicFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 QByteArray readAll(const QString &path) {
@@ -14,23 +13,6 @@ QByteArray readAll(const QString &path) {
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
-
-// Limits the size of files this process may write, for the duration of a scope; writes
-// beyond it fail with EFBIG (even for root) instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
 } // namespace
 
 TEST(AtomicFile, ReplacesContent) {

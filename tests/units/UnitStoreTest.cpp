@@ -1,4 +1,5 @@
 #include "trainer/units/UnitStore.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,9 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -34,23 +33,6 @@ QByteArray unitBytes(std::initializer_list<const char *> lines) {
         out += '"' + QByteArray(line) + "\"\r\n";
     return out;
 }
-
-// Limits the size of files this process may write while it lives; writes beyond it fail
-// with EFBIG (even for root) instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
 
 MainVoc mainEntry(const QString &foreign, const QString &native, const QString &pron = {},
                   const QString &annotation = {}) {

@@ -1,12 +1,11 @@
 #include "trainer/units/UnitVersions.h"
+#include "support/FileSizeLimit.h"
 
 #include "TestFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -27,23 +26,6 @@ ino_t inodeOf(const QString &path) {
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_ino;
 }
-
-// Limits the size of files this process may write while it lives (even root cannot
-// write beyond it); the signal is ignored so the write just fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
 
 const QByteArray kCurrentUnit = "\"v1.00\"\r\n"
                                 "\"i0;16.11.2005;45;00.00.0000\"\r\n"
