@@ -3,6 +3,7 @@
 // load is measured in a fresh process (this program started again with --peak-load=FILE).
 
 #include "BenchFigures.h"
+#include "BenchUnits.h"
 
 #include "trainer/units/UnitStore.h"
 
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,65 +25,6 @@
 namespace {
 
 constexpr int kSizes[] = {1000, 10000, 100000};
-
-// ---------------------------------------------------------------------------------------
-// Units with fields of realistic lengths: a word of about 12 characters, a meaning of
-// about 18, a pronunciation on most and an annotation on some main entries; sub entries
-// are short phrases. The 100,000 unit is about 18 MB.
-
-class Words {
-public:
-    // A text of lo to hi characters built from syllables, blanks between words.
-    QString text(int lo, int hi) {
-        const int length = std::uniform_int_distribution<int>(lo, hi)(m_random);
-        QString out;
-        out.reserve(length + 4);
-        while (out.size() < length) {
-            if (!out.isEmpty() && chance(18))
-                out += u' ';
-            out += QString::fromUtf8(kSyllables[std::uniform_int_distribution<size_t>(0, kCount - 1)(m_random)]);
-        }
-        out.truncate(length);
-        return out;
-    }
-    bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(m_random) < percent; }
-
-private:
-    static constexpr const char *kSyllables[] = {"ka", "te", "ri", "mon", "sa", "lé", "vo", "ün", "ß",  "an",
-                                                 "chi", "o", "pla", "gu", "è", "str", "ne", "ä",  "ion", "ver"};
-    static constexpr size_t kCount = sizeof(kSyllables) / sizeof(kSyllables[0]);
-    std::mt19937 m_random{20240611};
-};
-
-VocTable makeTable(int mains) {
-    Words words;
-    VocTable table;
-    table.reserve(mains);
-    for (int r = 0; r < mains; ++r) {
-        MainVoc m;
-        m.Foreign = words.text(6, 18);
-        m.Native = words.text(8, 28);
-        if (words.chance(60))
-            m.Pronunciation = words.text(5, 11);
-        if (words.chance(30))
-            m.Annotation = words.text(8, 20);
-        for (int k = 0; k < 2; ++k) {
-            SubVoc s;
-            s.Foreign = words.text(10, 22);
-            s.Native = words.text(12, 24);
-            if (words.chance(10))
-                s.Annotation = words.text(8, 20);
-            m.Subs.append(s);
-        }
-        table.append(m);
-    }
-    return table;
-}
-
-UnitInfo makeInfo() {
-    return UnitInfo{QStringLiteral("Benchmark unit"), QStringLiteral("First line\nSecond line"),
-                    QStringLiteral("11.06.2024"), QStringLiteral("00.00.0000")};
-}
 
 // The generated files, made once per process.
 class Files {
@@ -99,7 +40,7 @@ private:
     Files() {
         for (int mains : kSizes) {
             const QString path = m_dir.filePath(QStringLiteral("unit-%1.lxu").arg(mains));
-            const UnitSaveResult saved = UnitStore_Save(path, makeTable(mains), makeInfo());
+            const UnitSaveResult saved = UnitStore_Save(path, BenchUnits_MakeTable(mains), BenchUnits_MakeInfo());
             if (!saved.ok) {
                 std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(saved.message));
                 std::exit(1);

@@ -1,0 +1,64 @@
+#include "BenchUnits.h"
+
+#include <QString>
+
+#include <random>
+
+namespace {
+
+// Texts built from syllables, with blanks between words, from a fixed seed.
+class Words {
+public:
+    // A text of lo to hi characters.
+    QString text(int lo, int hi) {
+        const int length = std::uniform_int_distribution<int>(lo, hi)(m_random);
+        QString out;
+        out.reserve(length + 4);
+        while (out.size() < length) {
+            if (!out.isEmpty() && chance(18))
+                out += u' ';
+            out += QString::fromUtf8(kSyllables[std::uniform_int_distribution<size_t>(0, kCount - 1)(m_random)]);
+        }
+        out.truncate(length);
+        return out;
+    }
+    bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(m_random) < percent; }
+
+private:
+    static constexpr const char *kSyllables[] = {"ka", "te", "ri", "mon", "sa", "lé", "vo", "ün", "ß",  "an",
+                                                 "chi", "o", "pla", "gu", "è", "str", "ne", "ä",  "ion", "ver"};
+    static constexpr size_t kCount = sizeof(kSyllables) / sizeof(kSyllables[0]);
+    std::mt19937 m_random{20240611};
+};
+
+} // namespace
+
+VocTable BenchUnits_MakeTable(int mains) {
+    Words words;
+    VocTable table;
+    table.reserve(mains);
+    for (int r = 0; r < mains; ++r) {
+        MainVoc m;
+        m.Foreign = words.text(6, 18);
+        m.Native = words.text(8, 28);
+        if (words.chance(60))
+            m.Pronunciation = words.text(5, 11);
+        if (words.chance(30))
+            m.Annotation = words.text(8, 20);
+        for (int k = 0; k < 2; ++k) {
+            SubVoc s;
+            s.Foreign = words.text(10, 22);
+            s.Native = words.text(12, 24);
+            if (words.chance(10))
+                s.Annotation = words.text(8, 20);
+            m.Subs.append(s);
+        }
+        table.append(m);
+    }
+    return table;
+}
+
+UnitInfo BenchUnits_MakeInfo() {
+    return UnitInfo{QStringLiteral("Benchmark unit"), QStringLiteral("First line\nSecond line"),
+                    QStringLiteral("11.06.2024"), QStringLiteral("00.00.0000")};
+}
