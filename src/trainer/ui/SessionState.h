@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trainer/study/LearningRecords.h"
 #include "trainer/study/StudyOptions.h"
 #include "trainer/units/VocTable.h"
 
@@ -50,4 +51,9 @@ struct SessionState {
     StudySettings Study;
     TestUnitList TestUnits;
     LearnUnit LearnUnitChoice;
+
+    // Learning records of the logged-in user with their file: loaded at login
+    // (Records.load with the user's options folder), reset at logout, saved by every
+    // change (results, upkeep of the unit manager's file operations).
+    LearningRecordsStore Records;
 };
