@@ -14,6 +14,11 @@
 #include "trainer/startup/frmLoadProc.h"
 #include "trainer/startup/frmNewPassword.h"
 #include "trainer/startup/widgets/Artwork.h"
+#include "shared/files/FileSystem.h"
+#include "shared/files/Paths.h"
+#include "trainer/manager/UnitOpening.h"
+#include "trainer/ui/editor/RecentFiles.h"
+#include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/MainArtwork.h"
 #include "trainer/ui/widgets/PageButton.h"
 
@@ -36,6 +41,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#if __has_include("trainer/manager/frmFileHandler.h")
+#include "trainer/manager/frmFileHandler.h"
+#define LEXITOR_HAS_FILE_HANDLER 1
+#endif
 
 namespace {
 
@@ -92,12 +102,66 @@ void setActionCaption(QAction *action, const QString &caption, const QString &to
     action->setShortcut(QKeySequence::mnemonic(caption));
 }
 
+// Toolbar buttons whose windows do not exist yet (export, print, search, special
+// characters): they stay disabled.
+bool toolbarButtonAvailable(int button) {
+    return button < 5 || button > 8;
+}
+
+// Saving in place keeps the unit's learning records (there is nothing to renew yet).
+constexpr int KeepLearningRecords = 1;
+
 } // namespace
+
+// What the unit manager and the loads and saves without it reach in this window: the
+// editor, the recent files and the status line.
+class FRMMain::FileHandlerPort : public UnitManagerPort {
+public:
+    explicit FileHandlerPort(FRMMain &main) : m_main(main) {}
+
+    void status_Show(int textNo) override {
+        m_main.Status_OutPut(textNo ? LangText(textNo) : QString());
+    }
+    void editor_New() override {
+        m_main.picEditorGUI->editor().Editor_New(m_main.Editor_KeyBarWanted());
+    }
+    void editor_ShowUnit(const VocTable &table) override {
+        // The loader has put the unit's name and header into the editor's state.
+        const EditorState &state = m_main.m_trainer.session.Editor;
+        const QString fileName = state.FileName;
+        const UnitInfo info = state.Info;
+        m_main.picEditorGUI->editor().Editor_Open(table, info, fileName, m_main.Editor_KeyBarWanted());
+    }
+    void editor_Close() override { m_main.Editor_Close(false); }
+    VocTable editor_Table() override {
+        EditorController &editor = m_main.picEditorGUI->editor();
+        editor.commitPendingInput();
+        return editor.unitTable();
+    }
+    void recentFiles_Add(const QString &storedPath) override {
+        if (m_main.m_trainer.isLoggedIn() && RecentFiles_Add(m_main.m_trainer.currentUser().RecentFiles, storedPath))
+            m_main.Editor_AddRecentFilesToLoadMenue();
+    }
+    void editor_ShowFileName() override {
+        if (m_main.m_trainer.session.CurrentPage == PageEditor)
+            m_main.picEditorGUI->editor().Editor_StatusOutPut_FileName();
+    }
+    void keepResponsive() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+private:
+    FRMMain &m_main;
+};
 
 FRMMain::FRMMain(Trainer &trainer)
     : QMainWindow(nullptr, Qt::FramelessWindowHint), m_trainer(trainer),
-      m_pageSwitch(trainer.session, *this) {
+      m_pageSwitch(trainer.session, *this), m_fileHandlerPort(std::make_unique<FileHandlerPort>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
+#ifdef LEXITOR_HAS_FILE_HANDLER
+    m_fileHandlerRunner = [this](const ManagerContext &context, UnitManagerPort &port) {
+        frmFileHandler dialog(context, port, this);
+        dialog.exec();
+    };
+#endif
     m_now = [] { return QDateTime::currentDateTime(); };
     setWindowIcon(QIcon(Artwork_AppIcon(QSize(64, 64))));
     // Full screen; the size is set as well for desktops without a window manager.
@@ -322,26 +386,16 @@ void FRMMain::EditorPage_Build(QWidget *body) {
     }
     layout->addWidget(Toolbar);
 
+    connect(mnuSaveAs, &QAction::triggered, this, [this] { Editor_SaveAs(); });
+    connect(mnuLoad, &QMenu::triggered, this, [this](QAction *item) { RecentFile_Click(item->data().toString()); });
+
     // The unit's two lists; shown while the editor holds a unit.
-    picEditorGUI = new QWidget(body);
-    picEditorGUI->setObjectName(QStringLiteral("picEditorGUI"));
-    fillBackground(picEditorGUI, Qt::white);
-    auto *editorLayout = new QVBoxLayout(picEditorGUI);
-    editorLayout->setContentsMargins(8, 8, 8, 8);
-    for (int i = 0; i < 2; ++i) {
-        QLabel *bar = plainLabel(picEditorGUI, QStringLiteral("lblBar_") + QString::number(i));
-        fillBackground(bar, BarColour);
-        setTextColour(bar, Qt::white);
-        QFont font = bar->font();
-        font.setBold(true);
-        bar->setFont(font);
-        bar->setContentsMargins(6, 2, 6, 2);
-        editorLayout->addWidget(bar);
-        auto *listArea = new QWidget(picEditorGUI);
-        listArea->setObjectName(QStringLiteral("FGListArea_") + QString::number(i));
-        editorLayout->addWidget(listArea, i == 0 ? 7 : 3);
-        lblBar[i] = bar;
-    }
+    picEditorGUI = new EditorPage(m_trainer, body);
+    connect(picEditorGUI, &EditorPage::statusText, this, [this](const QString &text) {
+        if (m_trainer.session.CurrentPage == PageEditor)
+            Status_OutPut(text);
+    });
+    connect(picEditorGUI, &EditorPage::stateChanged, this, [this] { Editor_ShowState(); });
     picEditorGUI->hide();
     layout->addWidget(picEditorGUI, 1);
     layout->addStretch();
@@ -519,7 +573,9 @@ void FRMMain::KeyBar_Build() {
     layout->setSpacing(6);
     for (int i = 0; i < 5; ++i) {
         auto *picture = new QLabel(picButtonBar);
+        picture->setObjectName(QStringLiteral("imgBtnHelp_") + QString::number(i));
         picture->setPixmap(MainArt_Key(i, QSize(38, 20)));
+        imgBtnHelp[i] = picture;
         layout->addWidget(picture);
         lblbtnhelp[i] = plainLabel(picButtonBar, QStringLiteral("lblbtnhelp_") + QString::number(i));
         QFont font = lblbtnhelp[i]->font();
@@ -572,11 +628,8 @@ void FRMMain::Texts_Apply() {
         setPlainLabel(lblCaption[i], LangText(310 + i));
 
     // Editor page
-    setPlainLabel(lblBar[0], LangText(191));
-    setPlainLabel(lblBar[1], LangText(192));
-    const int keyTexts[5] = {291, 292, 290, 293, 294};
-    for (int i = 0; i < 5; ++i)
-        setPlainLabel(lblbtnhelp[i], LangText(keyTexts[i]));
+    picEditorGUI->applyTexts();
+    Editor_ShowState();
     const int captionTexts[11] = {0, 193, 195, 197, 200, 205, 207, 209, 211, 219, 213};
     for (int i = 1; i <= 10; ++i)
         setActionCaption(ToolbarActions[i], LangText(captionTexts[i]), LangText(captionTexts[i] + 1));
@@ -852,16 +905,26 @@ bool FRMMain::windowKey(QKeyEvent *event) {
             onTourStart();
         return true;
     case Qt::Key_F2:
-        // Switching between list mode and input mode belongs to the editor.
-        return editorPage;
+        if (!editorPage)
+            return false;
+        picEditorGUI->editor().Key_F2();
+        return true;
     case Qt::Key_F3:
         if (!editorPage)
             return false;
-        picButtonBar->setVisible(!picButtonBar->isVisible());
+        picEditorGUI->editor().Key_F3();
+        return true;
+    case Qt::Key_Tab:
+        if (!editorPage || !m_trainer.session.Editor.UnitShown || (event->modifiers() & Qt::ControlModifier))
+            return false;
+        picEditorGUI->editor().Key_Tab();
         return true;
     case Qt::Key_Backtab:
-        // Without a unit the key does nothing on the editor page.
-        return editorPage && !m_trainer.session.Editor.UnitShown;
+        // Consumed on the editor page, with a unit or without.
+        if (!editorPage)
+            return false;
+        picEditorGUI->editor().Key_ShiftTab();
+        return true;
     default:
         return false;
     }
@@ -871,44 +934,205 @@ bool FRMMain::windowKey(QKeyEvent *event) {
 // Editor page
 
 void FRMMain::Editor_Close(bool askFirst) {
-    EditorState &editor = m_trainer.session.Editor;
-    if (askFirst && editor.Modified
-        && Message_Ask(MessageIcon::Warning, LangText(230), m_trainer.app.ProgramTitle,
-                       MessageButtons::YesNo) != MessageAnswer::Yes)
-        return;
-    picEditorGUI->hide();
-    for (int button : {3, 5, 6, 7, 8, 10})
-        ToolbarActions[button]->setEnabled(false);
-    // The online archive is first offered with a unit.
-    if (!editor.UnitShown)
-        ToolbarActions[9]->setEnabled(false);
-    for (const QString &name : {KeysWindowName, SearchWindowName})
-        if (QWidget *window = Forms_Find(name))
-            window->close();
-    editor.UnitShown = false;
-    editor.Modified = false;
-    editor.FileName.clear();
-    InputMode = -1;
-    if (m_trainer.session.CurrentPage == PageEditor)
-        Status_OutPut(QString());
-    picButtonBar->hide();
+    picEditorGUI->editor().Editor_Close(askFirst);
+    Editor_ShowState();
+}
+
+// The toolbar, the key bar and the unit area as the editor's state has them.
+void FRMMain::Editor_ShowState() {
+    const EditorController &editor = picEditorGUI->editor();
+    for (int button = 1; button <= 10; ++button)
+        ToolbarActions[button]->setEnabled(editor.toolbarEnabled(button) && toolbarButtonAvailable(button));
+    const EditorKeyBar &keys = editor.keyBar();
+    for (int i = 0; i < 5; ++i) {
+        imgBtnHelp[i]->setVisible(keys.hintShown[i]);
+        lblbtnhelp[i]->setVisible(keys.hintShown[i]);
+        setPlainLabel(lblbtnhelp[i], LangText(keys.textNo[i]));
+    }
+    picButtonBar->setVisible(keys.visible && m_trainer.session.CurrentPage == PageEditor);
+}
+
+bool FRMMain::Editor_KeyBarWanted() const {
+    return m_trainer.isLoggedIn() && m_trainer.users[m_trainer.session.CurrentUser].ButtonHelpActive;
 }
 
 void FRMMain::Toolbar_ButtonClick(int button) {
     toolWindows_Hide();
+    bool listFocus = true;
     switch (button) {
+    case 1:
+        Editor_NewUnit();
+        listFocus = m_trainer.session.Editor.UnitShown;
+        break;
+    case 2:
+        Editor_Load();
+        break;
+    case 3:
+        Editor_Save();
+        break;
     case 9:
         Web_OpenPage(2);
+        listFocus = false;
         break;
     case 10:
         Editor_Close(true);
         break;
     default:
-        // New, load, save, import, export, print, search and special characters come with
-        // the editor and the windows they open.
+        // Import, export, print, search and special characters come with the windows
+        // they open.
         break;
     }
     toolWindows_Restore();
+    Editor_FocusAfterCommand(listFocus);
+}
+
+void FRMMain::Editor_FocusAfterCommand(bool list) {
+    if (list && m_trainer.session.Editor.UnitShown && picEditorGUI->isVisible())
+        picEditorGUI->focusActiveList();
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+void FRMMain::Editor_NewUnit() {
+    EditorController &editor = picEditorGUI->editor();
+    if (!editor.Editor_ConfirmDiscard(225))
+        return;
+    editor.Editor_New(Editor_KeyBarWanted());
+    picEditorGUI->setFonts(m_trainer.isLoggedIn() ? m_trainer.currentUser().Fonts : std::array<FontSetting, 4>{});
+}
+
+void FRMMain::Editor_Load() {
+    SessionState &session = m_trainer.session;
+    session.UnitLoadMode = LoadModeEditor;
+    if (picEditorGUI->editor().Editor_ConfirmDiscard(228))
+        LoadFileHandlerProcess_Begin();
+    session.UnitLoadMode = LoadModeImport;
+}
+
+void FRMMain::Editor_Save() {
+    SessionState &session = m_trainer.session;
+    EditorController &editor = picEditorGUI->editor();
+    if (!editor.unitShown())
+        return;
+    session.UnitLoadMode = LoadModeSave;
+    // What is still in the input box or the sub list belongs to what is saved.
+    editor.commitPendingInput();
+    const QString fileName = session.Editor.FileName;
+    bool inPlace = false;
+    if (!fileName.isEmpty()) {
+        const QString question = LangText(226) + QStringLiteral("\n\"") + Path_ToNative(fileName) +
+                                 QStringLiteral("\"\n") + LangText(227);
+        inPlace = Message_Ask(MessageIcon::Question, question, m_trainer.app.ProgramTitle,
+                              MessageButtons::YesNo) == MessageAnswer::Yes;
+    }
+    if (inPlace)
+        Editor_SaveInPlace();
+    else
+        LoadFileHandlerProcess_Begin();
+    session.UnitLoadMode = LoadModeImport;
+}
+
+void FRMMain::Editor_SaveAs() {
+    SessionState &session = m_trainer.session;
+    EditorController &editor = picEditorGUI->editor();
+    toolWindows_Hide();
+    if (editor.unitShown()) {
+        session.UnitLoadMode = LoadModeSave;
+        editor.commitPendingInput();
+        LoadFileHandlerProcess_Begin();
+        session.UnitLoadMode = LoadModeImport;
+    }
+    toolWindows_Restore();
+    Editor_FocusAfterCommand(true);
+}
+
+// Writes the unit to its own file without the unit manager's window and without the
+// overwrite question. A failed write is reported and leaves the unit marked as changed.
+bool FRMMain::Editor_SaveInPlace() {
+    if (!m_trainer.isLoggedIn())
+        return false;
+    const SessionState &session = m_trainer.session;
+    const QString path = Path_FromDataRoot(session.Editor.FileName, m_trainer.app.DataRoot);
+    const ManagerContext context = FileHandler_Context(LoadModeSave);
+    const UnitSaveOutcome outcome =
+        Files_SaveUnit(path, false, KeepLearningRecords, context.Opening, *m_fileHandlerPort);
+    picEditorGUI->editor().Editor_StatusOutPut_FileName();
+    return outcome == UnitSaveOutcome::Saved;
+}
+
+void FRMMain::RecentFile_Click(const QString &key) {
+    toolWindows_Hide();
+    EditorController &editor = picEditorGUI->editor();
+    const QString path = editor.Editor_ChooseRecentFile(key, m_trainer.app.DataRoot);
+    if (!path.isEmpty()) {
+        m_trainer.session.UnitLoadMode = LoadModeEditor;
+        Editor_OpenFile(path);
+        m_trainer.session.UnitLoadMode = LoadModeImport;
+    }
+    toolWindows_Restore();
+    if (m_trainer.session.Editor.UnitShown && picEditorGUI->isVisible()) {
+        editor.EditorLists_FocusReset();
+        picEditorGUI->focusActiveList();
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool FRMMain::Editor_OpenFile(const QString &fullPath) {
+    if (!m_trainer.isLoggedIn())
+        return false;
+    const ManagerContext context = FileHandler_Context(LoadModeEditor);
+    const bool shown = Files_LoadUnitForEditor(fullPath, context.Opening, *m_fileHandlerPort);
+    if (shown)
+        picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
+    picEditorGUI->editor().Editor_StatusOutPut_FileName();
+    return shown;
+}
+
+void FRMMain::Editor_AddRecentFilesToLoadMenue() {
+    mnuLoad->clear();
+    if (!m_trainer.isLoggedIn())
+        return;
+    for (const RecentFileItem &item : RecentFiles_MenuItems(m_trainer.currentUser().RecentFiles,
+                                                            m_trainer.app.DataRoot)) {
+        QAction *action = mnuLoad->addAction(item.label);
+        action->setData(item.key);
+    }
+}
+
+ManagerContext FRMMain::FileHandler_Context(int mode) {
+    ManagerContext context;
+    SessionState &session = m_trainer.session;
+    context.Opening.DataRoot = m_trainer.app.DataRoot;
+    context.Opening.UserName = m_trainer.isLoggedIn() ? m_trainer.currentUser().Name : QString();
+    context.Opening.Editor = &session.Editor;
+    context.Mode = mode;
+    context.TimeFormatId = m_trainer.app.TimeFormatID;
+    context.FileDialogDetails = &session.FileDialogDetails;
+    return context;
+}
+
+void FRMMain::LoadFileHandlerProcess_Begin() {
+    if (!m_trainer.isLoggedIn() || !m_fileHandlerRunner)
+        return;
+    SessionState &session = m_trainer.session;
+    const int mode = session.UnitLoadMode;
+    if (mode == LoadModeSave || mode == LoadModeEditor)
+        picEditorGUI->editor().commitPendingInput();
+    // The study pages' choices travel through the dialog and come back when it closes.
+    StudyChoice study{session.StudiedUnit, session.TestUnits, session.LearnUnitChoice};
+    ManagerContext context = FileHandler_Context(mode);
+    context.Opening.Study = &study;
+    m_fileHandlerRunner(context, *m_fileHandlerPort);
+    session.StudiedUnit = study.Unit;
+    session.TestUnits = study.TestUnits;
+    session.LearnUnitChoice = study.Learn;
+    if (mode == LoadModeSave || mode == LoadModeEditor) {
+        if (session.Editor.UnitShown)
+            picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
+        if (session.CurrentPage == PageEditor)
+            picEditorGUI->editor().Editor_StatusOutPut_FileName();
+    }
 }
 
 void FRMMain::ImportMenu_Click(int item) {

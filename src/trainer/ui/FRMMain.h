@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trainer/manager/UnitManager.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/PageSwitch.h"
 
@@ -22,6 +23,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class PageButton;
+class EditorPage;
 struct Trainer;
 
 // The trainer's main window: frameless, full screen, black. A column of seven page
@@ -60,6 +62,22 @@ public:
     // Closes the editor's unit (ask: ask before discarding changes) and puts the toolbar
     // into its state without a unit.
     void Editor_Close(bool ask);
+    // A new empty unit in the editor (asks first when the unit shown has unsaved changes).
+    void Editor_NewUnit();
+    // Loads the unit at fullPath into the editor without the unit manager's window (no
+    // question asked here). True when the unit is shown.
+    bool Editor_OpenFile(const QString &fullPath);
+    // Rebuilds the Load button's menu of recently used units.
+    void Editor_AddRecentFilesToLoadMenue();
+
+    // Shows the unit manager modally for the session's UnitLoadMode; the caller sets the
+    // mode before and back to 0 after.
+    void LoadFileHandlerProcess_Begin();
+    // The unit manager as this window shows it: the context it opens with and the port
+    // through which it reaches the editor, the recent files and the status line. Tests
+    // put a stand-in for the dialog here.
+    using FileHandlerRunner = std::function<void(const ManagerContext &, UnitManagerPort &)>;
+    void setFileHandlerRunner(FileHandlerRunner runner) { m_fileHandlerRunner = std::move(runner); }
 
     // Editor input state, read and written by other windows: -1 no unit prepared, 0 list
     // mode, 1 input mode, 2 the search window is active.
@@ -91,6 +109,9 @@ public:
     QToolButton *windowControl() const { return imgWinControl; }
     QTimer *clockTimer() const { return TimerTime; }
     QAction *toolbarAction(int i) const { return ToolbarActions[i]; }
+    QMenu *loadMenu() const { return mnuLoad; }
+    QAction *saveAsAction() const { return mnuSaveAs; }
+    EditorPage *editorPage() const { return picEditorGUI; }
     QWidget *keyBar() const { return picButtonBar; }
     QWidget *pageArea() const { return picBackground; }
     QLabel *infoLabel(int i) const { return lblInfo[i]; }
@@ -117,6 +138,7 @@ private:
     void toolWindows_Hide() override;
     void toolWindows_Restore() override;
     void editor_Close() override { Editor_Close(false); }
+    void editorPage_Enter() override { Editor_AddRecentFilesToLoadMenue(); }
     void editor_ShowFileName() override;
     void settings_SaveFromGUI() override { Settings_SaveFromGUI(); }
     void settings_LoadToGUI() override { Settings_LoadToGUI(); }
@@ -139,6 +161,15 @@ private:
     void Login_Finish();
     void Program_Unload();
     void Toolbar_ButtonClick(int button);
+    void Editor_Load();
+    void Editor_Save();
+    void Editor_SaveAs();
+    bool Editor_SaveInPlace();
+    void RecentFile_Click(const QString &key);
+    void Editor_FocusAfterCommand(bool list);
+    void Editor_ShowState();
+    bool Editor_KeyBarWanted() const;
+    ManagerContext FileHandler_Context(int mode);
     void ImportMenu_Click(int item);
     void Settings_LanguageChange();
     void Settings_RestoreDefaultFonts();
@@ -149,6 +180,9 @@ private:
     PageSwitch m_pageSwitch;
     std::function<QDateTime()> m_now;
     bool m_unloading = false;
+    class FileHandlerPort;
+    std::unique_ptr<FileHandlerPort> m_fileHandlerPort;
+    FileHandlerRunner m_fileHandlerRunner;
 
     // Minimising by the program itself, and the tool windows it hid then.
     bool WindowChange = false;
@@ -179,9 +213,9 @@ private:
     QMenu *mnuImport = nullptr;
     std::array<QAction *, 5> mnuImportItems{};
     QAction *mnuSaveAs = nullptr;
-    QWidget *picEditorGUI = nullptr;
-    std::array<QLabel *, 2> lblBar{};
+    EditorPage *picEditorGUI = nullptr;
     QWidget *picButtonBar = nullptr;
+    std::array<QLabel *, 5> imgBtnHelp{};
     std::array<QLabel *, 5> lblbtnhelp{};
 
     // Settings page

@@ -44,6 +44,8 @@ struct SessionState {
     int CurrentPage = PageNone;
     EditorState Editor;
     int UnitLoadMode = LoadModeImport;
+    // The unit manager shows its properties area (kept while the program runs).
+    bool FileDialogDetails = false;
 
     // Study: the unit now learnt or tested, the options of the session (Study_GetSettings),
     // the units of the test page's series and the unit chosen on the learning page.

@@ -153,6 +153,11 @@ void EditorController::setInfo(const UnitInfo &info) {
         setModified(true);
 }
 
+void EditorController::Editor_StatusOutPut_FileName() {
+    m_port.statusOutput(Editor_StatusName(m_state));
+    m_port.viewChanged();
+}
+
 void EditorController::statusShow() {
     if (m_state.UnitShown)
         m_port.statusOutput(Editor_StatusName(m_state));

@@ -117,6 +117,10 @@ public:
     // 231 question OK/Cancel): with a modified unit shown, asks textNo. True to go on.
     bool Editor_ConfirmDiscard(int textNo, MessageButtons buttons = MessageButtons::YesNo);
 
+    // The unit's name in the status line again (after a dialog changed the file name or
+    // the unsaved mark); an empty status line without a unit.
+    void Editor_StatusOutPut_FileName();
+
     bool unitShown() const { return m_state.UnitShown; }
     bool modified() const { return m_state.Modified; }
     void setModified(bool modified);

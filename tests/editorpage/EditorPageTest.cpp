@@ -1,0 +1,596 @@
+// The editor page of the main window, driven as a user drives it: clicks into the
+// lists, typing, F2, Enter, Tab and Shift+Tab, the toolbar and its menus. The unit
+// manager's dialog is stood in for by its own logic (UnitManager) acting on the same
+// context and port the window passes to the dialog.
+
+#include "shared/errors/Messages.h"
+#include "shared/files/Paths.h"
+#include "shared/lang/LangTexts.h"
+#include "shared/lang/LanguagePack.h"
+#include "shared/settings/MemorySettingsStore.h"
+#include "shared/settings/UserSettings.h"
+#include "shared/ui/Shell.h"
+#include "trainer/manager/UnitManager.h"
+#include "trainer/startup/Trainer.h"
+#include "trainer/startup/Users.h"
+#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/EditorPage.h"
+#include "trainer/ui/widgets/PageButton.h"
+#include "trainer/units/UnitStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString UserName = QStringLiteral("Anna");
+
+// Records every message; questions get the queued answers (Yes when none is left).
+class RecordedMessages : public MessagePresenter {
+public:
+    RecordedMessages() { Message_SetPresenter(this); }
+    ~RecordedMessages() override { Message_SetPresenter(nullptr); }
+    MessageAnswer show(MessageIcon, const QString &text, const QString &, MessageButtons buttons) override {
+        texts.append(text);
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
+    }
+    bool asked(int textNo) const {
+        for (const QString &text : texts)
+            if (text.contains(LangText(textNo)))
+                return true;
+        return false;
+    }
+    QStringList texts;
+    QList<MessageAnswer> answers;
+};
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+MainVoc entry(const QString &foreign, const QString &native, const QStringList &subs = {}) {
+    MainVoc m;
+    m.Foreign = foreign;
+    m.Native = native;
+    for (const QString &sub : subs)
+        m.Subs.append(SubVoc{sub, sub + QStringLiteral("-meaning"), QString(), QString()});
+    return m;
+}
+
+} // namespace
+
+class EditorPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_base;
+    std::unique_ptr<MemorySettingsStore> m_store;
+    std::unique_ptr<Trainer> m_trainer;
+    std::unique_ptr<RecordedMessages> m_messages;
+    std::unique_ptr<FRMMain> m_main;
+    int m_beeps = 0;
+    // What the stand-in for the unit manager's dialog does once it is open, and the modes
+    // it was opened for.
+    std::function<void(UnitManager &)> m_managerScript;
+    QList<int> m_managerModes;
+
+    EditorPage *page() { return m_main->editorPage(); }
+    EditorController &editor() { return page()->editor(); }
+    EditorGrid *grid(int list) { return page()->grid(list); }
+    EditorInputBox *box(int list) { return page()->inputBox(list); }
+    const EditorState &state() { return m_trainer->session.Editor; }
+    UserSettings &user() { return m_trainer->users[1]; }
+    QString userDir() { return m_trainer->app.DataRoot + u'/' + UserName; }
+    QString cell(int list, int row, int col) {
+        return grid(list)->model()->index(row, col).data().toString();
+    }
+
+    void clickToolbar(int button) {
+        QAction *action = m_main->toolbarAction(button);
+        QVERIFY(action->isEnabled());
+        QToolButton *toolButton = nullptr;
+        for (QObject *object : action->associatedObjects())
+            if (auto *b = qobject_cast<QToolButton *>(object))
+                toolButton = b;
+        QVERIFY(toolButton);
+        QTest::mouseClick(toolButton, Qt::LeftButton, {}, QPoint(6, toolButton->height() / 2));
+    }
+    void clickCell(int list, int row, int col) {
+        EditorGrid *g = grid(list);
+        const QModelIndex at = g->model()->index(row, col);
+        g->scrollTo(at);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+    }
+    // Keys go to the widget with the focus, as the keyboard sends them.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, k, modifiers);
+    }
+    void type(const QString &text) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClicks(target, text);
+    }
+    void clickPage(int p) { QTest::mouseClick(m_main->pageButton(p), Qt::LeftButton); }
+
+    // A new unit on the editor page.
+    void openNewUnit() {
+        clickPage(PageEditor);
+        clickToolbar(1);
+        QVERIFY(page()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), grid(0));
+    }
+
+    // The stand-in for the dialog saves under name in the user's own folder.
+    void saveAsScript(const QString &name) {
+        m_managerScript = [name](UnitManager &manager) {
+            manager.fileNameEdited(name);
+            QVERIFY(manager.action());
+        };
+    }
+    // The stand-in chooses the unit called name in the user's own folder.
+    void chooseScript(const QString &name) {
+        m_managerScript = [name](UnitManager &manager) {
+            int found = -1;
+            for (int i = 0; i < manager.items().size(); ++i)
+                if (manager.items()[i].Name == name)
+                    found = i;
+            QVERIFY2(found >= 0, qPrintable(name));
+            manager.itemClicked(found);
+            QVERIFY(manager.action());
+        };
+    }
+
+    QString writeUnit(const QString &name, const VocTable &table) {
+        const QString path = userDir() + u'/' + name + QStringLiteral(".lxu");
+        const UnitInfo info{QStringLiteral("About ") + name, QString(), QStringLiteral("01.02.2024"),
+                            QStringLiteral("00.00.0000")};
+        [&] { QVERIFY(UnitStore_Save(path, table, info).ok); }();
+        return path;
+    }
+    QString stored(const QString &name) { return UserName + u'\\' + name + QStringLiteral(".lxu"); }
+
+    void screenshot(const QString &name) {
+        const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(50);
+        m_main->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+
+private slots:
+    void init() {
+        m_base = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<MemorySettingsStore>();
+        m_trainer = std::make_unique<Trainer>(*m_store);
+        m_messages = std::make_unique<RecordedMessages>();
+        AppSettings &app = m_trainer->app;
+        app.ProgramVersion = QStringLiteral("2.05");
+        app.ProgramTitle = QStringLiteral("Lexitor 2.05");
+        app.ProgramDir = QStringLiteral(LEXITOR_PROGRAM_DIR "/");
+        AppSettings_SetUserBaseDir(app, m_base->path());
+        QVERIFY(Settings_CheckUserDirs(app));
+        const QString pack = QStringLiteral(LEXITOR_PROGRAM_DIR "/") +
+                             qEnvironmentVariable("LEXITOR_TEST_PACK", QStringLiteral("german.lng"));
+        QVERIFY(LanguagePack_Load(pack).ok);
+        app.LangPack = pack;
+        m_trainer->users.append(User_NewRecord(UserName, QString(), false, app.DefaultFont));
+        QVERIFY(Users_CreateDir(app, UserName));
+        Shell_SetOpener([](const QUrl &) { return true; });
+        m_main = std::make_unique<FRMMain>(*m_trainer);
+        m_beeps = 0;
+        page()->onBeep = [this] { ++m_beeps; };
+        m_managerModes.clear();
+        m_managerScript = nullptr;
+        m_main->setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
+            m_managerModes.append(context.Mode);
+            UnitManager manager(context, port);
+            manager.open();
+            if (m_managerScript)
+                m_managerScript(manager);
+            manager.close();
+        });
+        m_trainer->session.CurrentUser = 1;
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    }
+
+    void cleanup() {
+        m_main.reset();
+        Shell_SetOpener({});
+        m_messages.reset();
+        m_trainer.reset();
+        m_store.reset();
+        m_base.reset();
+    }
+
+    // A unit typed with a gap, sub entries, a dropped half sub entry and an edit in the
+    // input box; saved under a name, closed, opened from the recent files and saved in
+    // place again: the file is the same to the byte.
+    void typedUnitSavesAndReopensByteForByte() {
+        user().Fonts[0] = FontSetting{QStringLiteral("DejaVu Serif"), true, false, 11};
+        openNewUnit();
+        QCOMPARE(grid(0)->model()->rowCount(), 2);
+        QCOMPARE(grid(0)->model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
+        QCOMPARE(grid(0)->model()->headerData(0, Qt::Horizontal).toString(), LangText(215) + u' ');
+        const QFont foreignFont = grid(0)->model()->index(0, 0).data(Qt::FontRole).value<QFont>();
+        QCOMPARE(foreignFont.family(), QStringLiteral("DejaVu Serif"));
+        QVERIFY(foreignFont.bold());
+
+        type(QStringLiteral("house"));
+        key(Qt::Key_Tab);
+        type(QStringLiteral("Haus"));
+        QCOMPARE(cell(0, 0, 1), QStringLiteral("Haus"));
+        QVERIFY(grid(0)->model()->index(0, 1).data(EditorListModel::CurrentCellRole).toBool());
+        QCOMPARE(box(0)->toPlainText(), QStringLiteral("Haus|"));
+        QCOMPARE(page()->cellLabel(0)->text(), LangText(216) + QStringLiteral("  [1]:"));
+        QVERIFY(m_main->statusLabel()->text().endsWith(QStringLiteral(" *")));
+        // Enter goes to the next row (which grows the list below the filled row); row 2
+        // stays empty, the unit continues in row 3.
+        key(Qt::Key_Return);
+        QCOMPARE(editor().cursorRow(EditorMainList), 1);
+        QCOMPARE(grid(0)->model()->rowCount(), 3);
+        key(Qt::Key_Down);
+        type(QStringLiteral("to go"));
+        key(Qt::Key_Tab);
+        type(QStringLiteral("gehen"));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        type(QStringLiteral("irregular \"x\" <"));
+        QCOMPARE(m_beeps, 1);
+        QCOMPARE(cell(0, 2, 3), QStringLiteral("irregular 'x' "));
+        key(Qt::Key_Tab); // the last column: a beep
+        QCOMPARE(m_beeps, 2);
+        QCOMPARE(editor().cursorCol(EditorMainList), 3);
+
+        // Sub entries of row 1: one whole, one with a word only (dropped on write-back).
+        clickCell(0, 0, 0);
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid(1));
+        type(QStringLiteral("the house is big"));
+        key(Qt::Key_Tab);
+        type(QStringLiteral("das Haus ist gro\u00df"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("orphan"));
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid(0));
+
+        // The meaning of row 3 edited in the input box.
+        clickCell(0, 2, 1);
+        QCOMPARE(cell(1, 0, 0), QString()); // row 3 has no sub entries
+        key(Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), box(0));
+        QVERIFY(!box(0)->isReadOnly());
+        QCOMPARE(box(0)->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
+        type(QStringLiteral(", ging"));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), grid(0));
+        QVERIFY(box(0)->isReadOnly());
+        QCOMPARE(cell(0, 2, 1), QStringLiteral("gehen, ging"));
+        screenshot(QStringLiteral("editor-typed"));
+
+        // Save: no file yet, so the unit manager opens for a name.
+        saveAsScript(QStringLiteral("Verbs"));
+        clickToolbar(3);
+        QCOMPARE(m_managerModes, QList<int>{LoadModeSave});
+        const QString path = userDir() + QStringLiteral("/Verbs.lxu");
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(state().FileName, stored(QStringLiteral("Verbs")));
+        QVERIFY(!state().Modified);
+        QCOMPARE(m_main->statusLabel()->text(),
+                 QStringLiteral("> ") + LangText(606) + u' ' + UserName + QStringLiteral("/Verbs"));
+        QCOMPARE(user().RecentFiles[0], stored(QStringLiteral("Verbs")));
+        QCOMPARE(m_main->loadMenu()->actions().size(), 1);
+
+        // The file: Windows-1252, CR LF, the empty row 2 kept as a gap in the numbers, the
+        // half sub entry dropped.
+        const QByteArray created = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+        const QByteArray head = "\"v1.00\"\r\n\"i0;" + created + ";3;00.00.0000\"\r\n\"i1;\"\r\n\"i2;\"\r\n"
+                                "\"1<;>M<;>house<;>Haus<;><;>\"\r\n"
+                                "\"1.0<;>S<;>the house is big<;>das Haus ist gro\xdf<;><;>\"\r\n";
+        const QByteArray last = "<;>M<;>to go<;>gehen, ging<;><;>irregular 'x' \"\r\n";
+        QCOMPARE(fileBytes(path), head + "\"3" + last);
+
+        clickToolbar(10); // close: nothing to ask
+        QVERIFY(!page()->isVisible());
+        QVERIFY(m_messages->texts.isEmpty());
+
+        // Opened again from the recent files, without the dialog, and saved in place.
+        m_main->toolbarAction(2)->menu()->actions().at(0)->trigger();
+        QVERIFY(page()->isVisible());
+        QCOMPARE(m_managerModes.size(), 1);
+        // Readers ignore the entry numbers: the reloaded unit has no gap any more.
+        QCOMPARE(cell(0, 1, 1), QStringLiteral("gehen, ging"));
+        QCOMPARE(grid(0)->model()->rowCount(), 4);
+        QCOMPARE(cell(1, 0, 0), QStringLiteral("the house is big"));
+        QVERIFY(!state().Modified);
+        QFile::remove(path);
+        clickToolbar(3);
+        QVERIFY(m_messages->asked(226));
+        QCOMPARE(m_managerModes.size(), 1); // saved in place
+        QCOMPARE(fileBytes(path), head + "\"2" + last);
+        QCOMPARE(m_trainer->session.UnitLoadMode, int(LoadModeImport));
+    }
+
+    // An edit still in the input box goes into the file, whether saved under a name or in
+    // place, and the unit is not left marked as changed with an edit missing.
+    void editInTheInputBoxSurvivesSave() {
+        openNewUnit();
+        type(QStringLiteral("word"));
+        key(Qt::Key_F2);
+        type(QStringLiteral("s"));
+        saveAsScript(QStringLiteral("Plural"));
+        clickToolbar(3);
+        const QString path = userDir() + QStringLiteral("/Plural.lxu");
+        QCOMPARE(UnitStore_Load(path).table[0].Foreign, QStringLiteral("words"));
+        QVERIFY(!state().Modified);
+        QCOMPARE(editor().inputMode(), int(InputModeInput));
+        box(0)->setFocus();
+        type(QStringLiteral("!"));
+        QVERIFY(state().Modified);
+        clickToolbar(3); // 226: Yes, in place
+        QCOMPARE(UnitStore_Load(path).table[0].Foreign, QStringLiteral("words!"));
+        QVERIFY(!state().Modified);
+        QCOMPARE(m_managerModes.size(), 1);
+        box(0)->setFocus();
+        key(Qt::Key_Return);
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("words!"));
+        QVERIFY(!state().Modified);
+
+        // Save as always asks the unit manager for a name.
+        m_main->saveAsAction()->trigger();
+        QCOMPARE(m_managerModes, (QList<int>{LoadModeSave, LoadModeSave}));
+    }
+
+    // Typed and pasted text in the boxes goes through the filter; the clipboard keeps
+    // what it held.
+    void typingAndPastingAreFiltered() {
+        openNewUnit();
+        type(QStringLiteral("a"));
+        // Characters composed by the system: one Windows-1252 cannot hold is refused.
+        for (const QString &composed : {QStringLiteral("\u0151"), QStringLiteral("\u00e9")}) {
+            QInputMethodEvent commit;
+            commit.setCommitString(composed);
+            QApplication::sendEvent(grid(0), &commit);
+        }
+        type(QStringLiteral("b"));
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("a\u00e9b"));
+        QCOMPARE(m_beeps, 1);
+        key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("a\u00e9b"));
+        key(Qt::Key_F2);
+        const QString clip = QStringLiteral("x\"y<z>|w\nsecond line");
+        QApplication::clipboard()->setText(clip);
+        key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box(0)->toPlainText(), QStringLiteral("a\u00e9bx'y(z) w"));
+        QCOMPARE(QApplication::clipboard()->text(), clip);
+        key(Qt::Key_Return, Qt::ShiftModifier); // never a line break: back to list mode
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("a\u00e9bx'y(z) w"));
+        QCOMPARE(editor().inputMode(), int(InputModeList));
+    }
+
+    // Enter on a filled last row (below an empty one) gets a row to move into.
+    void enterOnAFilledLastRow() {
+        openNewUnit();
+        key(Qt::Key_Down);
+        QCOMPARE(grid(0)->model()->rowCount(), 2); // row 1 is empty: no growth
+        type(QStringLiteral("late"));
+        key(Qt::Key_Return);
+        // A row to move into, and (the cursor being on the last row below a filled one)
+        // the usual one more.
+        QCOMPARE(grid(0)->model()->rowCount(), 4);
+        QCOMPARE(editor().cursorRow(EditorMainList), 2);
+        QCOMPARE(grid(0)->currentIndex().row(), 2);
+        key(Qt::Key_Return); // an empty row: Enter stays
+        QCOMPARE(editor().cursorRow(EditorMainList), 2);
+    }
+
+    // Leaving the page with unsaved changes: No keeps the unit with its name, Yes closes it.
+    void leavingThePageAsksFirst() {
+        openNewUnit();
+        type(QStringLiteral("Tisch"));
+        saveAsScript(QStringLiteral("Moebel"));
+        clickToolbar(3);
+        type(QStringLiteral("e"));
+        QVERIFY(state().Modified);
+        m_messages->answers = {MessageAnswer::No};
+        clickPage(PageSettings);
+        QVERIFY(m_messages->asked(224));
+        QCOMPARE(m_trainer->session.CurrentPage, int(PageEditor));
+        QVERIFY(page()->isVisible());
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("Tische"));
+        QCOMPARE(state().FileName, stored(QStringLiteral("Moebel")));
+        QVERIFY(m_main->statusLabel()->text().contains(QStringLiteral("Moebel")));
+        // Ending the session asks the same.
+        m_messages->texts.clear();
+        m_messages->answers = {MessageAnswer::No};
+        clickPage(PageLogOut);
+        QVERIFY(m_messages->asked(224));
+        QCOMPARE(m_trainer->session.CurrentUser, 1);
+        QVERIFY(page()->isVisible());
+        // Yes closes the unit and shows the other page.
+        m_messages->answers = {MessageAnswer::Yes};
+        clickPage(PageSettings);
+        QCOMPARE(m_trainer->session.CurrentPage, int(PageSettings));
+        QVERIFY(!state().UnitShown);
+        QVERIFY(!m_main->keyBar()->isVisible());
+        QCOMPARE(UnitStore_Load(userDir() + QStringLiteral("/Moebel.lxu")).table[0].Foreign,
+                 QStringLiteral("Tisch"));
+    }
+
+    // New, Load and Close ask before they discard changes; No keeps the unit.
+    void commandsAskBeforeDiscarding() {
+        openNewUnit();
+        type(QStringLiteral("Stuhl"));
+        const struct {
+            int button;
+            int textNo;
+        } cases[] = {{1, 225}, {2, 228}, {10, 230}};
+        for (const auto &c : cases) {
+            m_messages->texts.clear();
+            m_messages->answers = {MessageAnswer::No};
+            clickToolbar(c.button);
+            QVERIFY2(m_messages->asked(c.textNo), qPrintable(QString::number(c.textNo)));
+            QCOMPARE(cell(0, 0, 0), QStringLiteral("Stuhl"));
+            QVERIFY(page()->isVisible());
+        }
+        QVERIFY(m_managerModes.isEmpty());
+        m_messages->answers = {MessageAnswer::Yes};
+        clickToolbar(1);
+        QCOMPARE(cell(0, 0, 0), QString());
+        QVERIFY(!state().Modified);
+    }
+
+    // The recent files: every unit opened goes to the top, an eleventh pushes out the
+    // oldest, reopening moves one up, and a unit gone since the menu was built is told
+    // with text 232 and leaves the editor as it was.
+    void recentFilesMenu() {
+        clickPage(PageEditor);
+        for (int i = 1; i <= 11; ++i)
+            writeUnit(QStringLiteral("u%1").arg(i, 2, 10, QChar(u'0')), {entry(QStringLiteral("w%1").arg(i), QStringLiteral("m"))});
+        for (int i = 1; i <= 11; ++i)
+            QVERIFY(m_main->Editor_OpenFile(userDir() + QStringLiteral("/u%1.lxu").arg(i, 2, 10, QChar(u'0'))));
+        QCOMPARE(user().RecentFiles[0], stored(QStringLiteral("u11")));
+        QCOMPARE(user().RecentFiles[9], stored(QStringLiteral("u02")));
+        QMenu *menu = m_main->loadMenu();
+        QCOMPARE(menu->actions().size(), 10);
+        QCOMPARE(menu->actions().at(0)->text(), UserName + QStringLiteral("/u11.lxu"));
+
+        // Reopening u05 from the menu moves it to the top.
+        menu->actions().at(6)->trigger();
+        QCOMPARE(state().FileName, stored(QStringLiteral("u05")));
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("w5"));
+        QCOMPARE(user().RecentFiles[0], stored(QStringLiteral("u05")));
+        QCOMPARE(user().RecentFiles[1], stored(QStringLiteral("u11")));
+        QCOMPARE(user().RecentFiles[9], stored(QStringLiteral("u02")));
+        QCOMPARE(menu->actions().at(0)->text(), UserName + QStringLiteral("/u05.lxu"));
+
+        // A modified unit: the load asks first, No keeps it.
+        clickCell(0, 0, 0);
+        type(QStringLiteral("!"));
+        m_messages->answers = {MessageAnswer::No};
+        menu->actions().at(1)->trigger();
+        QVERIFY(m_messages->asked(228));
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("w5!"));
+
+        // A unit deleted after the menu was built.
+        QVERIFY(QFile::remove(userDir() + QStringLiteral("/u03.lxu")));
+        m_messages->texts.clear();
+        QAction *gone = nullptr;
+        for (QAction *item : menu->actions())
+            if (item->data().toString() == stored(QStringLiteral("u03")))
+                gone = item;
+        QVERIFY(gone);
+        gone->trigger();
+        QVERIFY(m_messages->asked(232));
+        QVERIFY(!m_messages->asked(228));
+        QCOMPARE(state().FileName, stored(QStringLiteral("u05")));
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("w5!"));
+        // Entering the page builds the menu without it.
+        m_main->Editor_AddRecentFilesToLoadMenue();
+        QCOMPARE(menu->actions().size(), 9);
+    }
+
+    // After another unit is opened the sub list shows and writes back that unit's sub
+    // entries, never those of the unit before.
+    void subListAfterOpeningAnotherUnit() {
+        writeUnit(QStringLiteral("A"), {entry(QStringLiteral("a"), QStringLiteral("1"), {QStringLiteral("a-sub")})});
+        writeUnit(QStringLiteral("B"), {entry(QStringLiteral("b"), QStringLiteral("2"),
+                                              {QStringLiteral("b-sub1"), QStringLiteral("b-sub2")}),
+                                        entry(QStringLiteral("c"), QStringLiteral("3"), {QStringLiteral("c-sub")})});
+        clickPage(PageEditor);
+        QVERIFY(m_main->Editor_OpenFile(userDir() + QStringLiteral("/A.lxu")));
+        QCOMPARE(cell(1, 0, 0), QStringLiteral("a-sub"));
+        key(Qt::Key_Backtab);
+        type(QStringLiteral("x"));
+        QCOMPARE(cell(1, 0, 0), QStringLiteral("a-subx"));
+
+        chooseScript(QStringLiteral("B"));
+        clickToolbar(2); // 228: Yes
+        QVERIFY(m_messages->asked(228));
+        QCOMPARE(m_managerModes, QList<int>{LoadModeEditor});
+        QCOMPARE(state().FileName, stored(QStringLiteral("B")));
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("b"));
+        QCOMPARE(cell(1, 0, 0), QStringLiteral("b-sub1"));
+        QCOMPARE(cell(1, 1, 0), QStringLiteral("b-sub2"));
+        QCOMPARE(QApplication::focusWidget(), grid(0));
+
+        key(Qt::Key_Backtab);
+        type(QStringLiteral("!"));
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Down);
+        QCOMPARE(cell(1, 0, 0), QStringLiteral("c-sub"));
+        m_messages->answers = {MessageAnswer::Yes};
+        clickToolbar(3); // in place
+        const UnitLoadResult b = UnitStore_Load(userDir() + QStringLiteral("/B.lxu"));
+        QCOMPARE(b.table[0].Subs[0].Foreign, QStringLiteral("b-sub1!"));
+        QCOMPARE(b.table[0].Subs[1].Foreign, QStringLiteral("b-sub2"));
+        QCOMPARE(b.table[1].Subs[0].Foreign, QStringLiteral("c-sub"));
+        QCOMPARE(UnitStore_CountEntries(b.table), 5);
+        QCOMPARE(UnitStore_Load(userDir() + QStringLiteral("/A.lxu")).table[0].Subs[0].Foreign,
+                 QStringLiteral("a-sub"));
+    }
+
+    // A unit of a newer format (565) leaves nothing in the editor or the recent files.
+    void tooNewUnitIsNotKept() {
+        const QString path = writeUnit(QStringLiteral("Future"), {entry(QStringLiteral("f"), QStringLiteral("g"))});
+        QByteArray bytes = fileBytes(path);
+        bytes.replace("v1.00", "v9.00");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        writeUnit(QStringLiteral("Now"), {entry(QStringLiteral("n"), QStringLiteral("o"))});
+        clickPage(PageEditor);
+        QVERIFY(m_main->Editor_OpenFile(userDir() + QStringLiteral("/Now.lxu")));
+        QVERIFY(!m_main->Editor_OpenFile(path));
+        QVERIFY(m_messages->asked(565));
+        QVERIFY(!state().UnitShown);
+        QVERIFY(!page()->isVisible());
+        QVERIFY(state().FileName.isEmpty());
+        QCOMPARE(user().RecentFiles[0], stored(QStringLiteral("Now")));
+        QVERIFY(user().RecentFiles[1].isEmpty());
+    }
+
+    // F3 shows and hides the key bar; in input mode it shows only the Enter and F2 hints.
+    void keyBar() {
+        user().ButtonHelpActive = true;
+        openNewUnit();
+        QWidget *bar = m_main->keyBar();
+        QVERIFY(bar->isVisible());
+        auto *enterHint = bar->findChild<QLabel *>(QStringLiteral("lblbtnhelp_2"));
+        auto *tabHint = bar->findChild<QLabel *>(QStringLiteral("lblbtnhelp_0"));
+        QCOMPARE(enterHint->text(), LangText(290));
+        key(Qt::Key_F2);
+        QCOMPARE(enterHint->text(), LangText(295));
+        QVERIFY(!tabHint->isVisible());
+        key(Qt::Key_F2);
+        QVERIFY(tabHint->isVisible());
+        key(Qt::Key_F3);
+        QVERIFY(!bar->isVisible());
+        key(Qt::Key_F3);
+        QVERIFY(bar->isVisible());
+        screenshot(QStringLiteral("editor-keybar"));
+    }
+};
+
+QTEST_MAIN(EditorPageTest)
+#include "EditorPageTest.moc"
