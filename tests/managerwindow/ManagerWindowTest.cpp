@@ -449,8 +449,8 @@ private slots:
             QSKIP("LEXITOR_SCREENSHOT_DIR not set");
         for (const QString lang : {QStringLiteral("german"), QStringLiteral("english")}) {
             QVERIFY(LanguagePack_Load(QStringLiteral(LEXITOR_PROGRAM_DIR "/") + lang + QStringLiteral(".lng")).ok);
-            for (int mode : {int(LoadModeSave), int(LoadModeTestList)}) {
-                tree->env.details = true;
+            for (int mode : {int(LoadModeSave), int(LoadModeEditor), int(LoadModeTestList)}) {
+                tree->env.details = mode != LoadModeEditor;
                 tree->env.editor.Info.Description = QStringLiteral("English: general vocabulary");
                 tree->env.editor.Info.Intro = QStringLiteral("Learn these words first.\nThen the phrases.");
                 auto dialog = open(mode, lang == QStringLiteral("german") ? 0 : 2);

@@ -231,7 +231,6 @@ void frmFileHandler::buildControls() {
     txtIntro->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     LblLabel[0]->setBuddy(txtDescription);
     LblLabel[1]->setBuddy(txtIntro);
-    LblLabel[3]->setWordWrap(true);
     connect(txtDescription, &ManagerLineEdit::userEdited, this, [this] { propertiesEdited(); });
     connect(txtIntro, &ManagerTextEdit::userEdited, this, [this] { propertiesEdited(); });
 
@@ -263,14 +262,14 @@ void frmFileHandler::buildControls() {
     body->addLayout(right, 1);
 
     auto *frameLayout = new QGridLayout(Frame);
-    frameLayout->setContentsMargins(6, 4, 6, 4);
+    frameLayout->setContentsMargins(6, 2, 6, 2);
     frameLayout->setHorizontalSpacing(6);
-    frameLayout->setVerticalSpacing(3);
+    frameLayout->setVerticalSpacing(2);
     frameLayout->addWidget(LblLabel[0], 0, 0);
     frameLayout->addWidget(txtDescription, 0, 1);
     frameLayout->addWidget(LblLabel[1], 1, 0, Qt::AlignTop);
     frameLayout->addWidget(txtIntro, 1, 1);
-    frameLayout->addWidget(LblLabel[3], 2, 1);
+    frameLayout->addWidget(LblLabel[3], 2, 0, 1, 2);
     frameLayout->setRowStretch(1, 1);
     frameLayout->setColumnStretch(1, 1);
     Frame->setFixedHeight(Twips_ToPixels(kFrameHeightTwips));
