@@ -11,6 +11,8 @@
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/Shell.h"
 #include "trainer/manager/UnitManager.h"
+#include "trainer/manager/frmFileHandler.h"
+#include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/ui/FRMMain.h"
@@ -22,6 +24,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,6 +63,30 @@ public:
     QStringList texts;
     QList<MessageAnswer> answers;
 };
+
+// Runs action on the active modal window of that class once it is open (the code under
+// test runs the window's own event loop). A window that never opens fails the test.
+template <class Window>
+void whenModal(QObject *owner, std::function<void(Window *)> action) {
+    auto *poll = new QTimer(owner);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, action] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (window && window->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(window);
+        } else if (clock->elapsed() > 5000) {
+            poll->stop();
+            poll->deleteLater();
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->done(-1);
+            QFAIL("the window never opened");
+        }
+    });
+    poll->start(10);
+}
 
 QByteArray fileBytes(const QString &path) {
     QFile file(path);
@@ -568,6 +598,48 @@ private slots:
         QVERIFY(state().FileName.isEmpty());
         QCOMPARE(user().RecentFiles[0], stored(QStringLiteral("Now")));
         QVERIFY(user().RecentFiles[1].isEmpty());
+    }
+
+    // Saving under a name and opening again through the unit manager's own dialog.
+    void throughTheUnitManagerDialog() {
+        m_main->setFileHandlerRunner({});
+        openNewUnit();
+        type(QStringLiteral("Baum"));
+        key(Qt::Key_Tab);
+        type(QStringLiteral("tree"));
+        bool saved = false;
+        whenModal<frmFileHandler>(m_main.get(), [&](frmFileHandler *dialog) {
+            QTest::keyClicks(dialog->txtFileName, QStringLiteral("Natur"));
+            screenshot(QStringLiteral("manager-save"));
+            QTest::mouseClick(dialog->cmdAction[0], Qt::LeftButton);
+            saved = true;
+        });
+        clickToolbar(3);
+        QVERIFY(saved);
+        QCOMPARE(state().FileName, stored(QStringLiteral("Natur")));
+        QVERIFY(!state().Modified);
+        QCOMPARE(UnitStore_Load(userDir() + QStringLiteral("/Natur.lxu")).table[0].Native, QStringLiteral("tree"));
+        clickToolbar(1);
+        QCOMPARE(cell(0, 0, 0), QString());
+
+        bool opened = false;
+        whenModal<frmFileHandler>(m_main.get(), [&](frmFileHandler *dialog) {
+            QTreeWidget *list = dialog->lvFileList;
+            QTreeWidgetItem *unit = nullptr;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                if (list->topLevelItem(i)->text(0) == QStringLiteral("Natur"))
+                    unit = list->topLevelItem(i);
+            if (unit)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(unit).center());
+            QTest::mouseClick(dialog->cmdAction[0], Qt::LeftButton);
+            opened = unit != nullptr;
+        });
+        clickToolbar(2);
+        QVERIFY(opened);
+        QCOMPARE(state().FileName, stored(QStringLiteral("Natur")));
+        QCOMPARE(cell(0, 0, 1), QStringLiteral("tree"));
+        QCOMPARE(m_main->statusLabel()->text(),
+                 QStringLiteral("> ") + LangText(606) + u' ' + UserName + QStringLiteral("/Natur"));
     }
 
     // F3 shows and hides the key bar; in input mode it shows only the Enter and F2 hints.

@@ -156,12 +156,7 @@ FRMMain::FRMMain(Trainer &trainer)
     : QMainWindow(nullptr, Qt::FramelessWindowHint), m_trainer(trainer),
       m_pageSwitch(trainer.session, *this), m_fileHandlerPort(std::make_unique<FileHandlerPort>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
-#ifdef LEXITOR_HAS_FILE_HANDLER
-    m_fileHandlerRunner = [this](const ManagerContext &context, UnitManagerPort &port) {
-        frmFileHandler dialog(context, port, this);
-        dialog.exec();
-    };
-#endif
+
     m_now = [] { return QDateTime::currentDateTime(); };
     setWindowIcon(QIcon(Artwork_AppIcon(QSize(64, 64))));
     // Full screen; the size is set as well for desktops without a window manager.
@@ -1113,7 +1108,7 @@ ManagerContext FRMMain::FileHandler_Context(int mode) {
 }
 
 void FRMMain::LoadFileHandlerProcess_Begin() {
-    if (!m_trainer.isLoggedIn() || !m_fileHandlerRunner)
+    if (!m_trainer.isLoggedIn())
         return;
     SessionState &session = m_trainer.session;
     const int mode = session.UnitLoadMode;
@@ -1123,7 +1118,14 @@ void FRMMain::LoadFileHandlerProcess_Begin() {
     StudyChoice study{session.StudiedUnit, session.TestUnits, session.LearnUnitChoice};
     ManagerContext context = FileHandler_Context(mode);
     context.Opening.Study = &study;
-    m_fileHandlerRunner(context, *m_fileHandlerPort);
+    if (m_fileHandlerRunner) {
+        m_fileHandlerRunner(context, *m_fileHandlerPort);
+    } else {
+#ifdef LEXITOR_HAS_FILE_HANDLER
+        frmFileHandler dialog(context, *m_fileHandlerPort, this);
+        dialog.exec();
+#endif
+    }
     session.StudiedUnit = study.Unit;
     session.TestUnits = study.TestUnits;
     session.LearnUnitChoice = study.Learn;

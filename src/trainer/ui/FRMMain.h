@@ -75,7 +75,7 @@ public:
     void LoadFileHandlerProcess_Begin();
     // The unit manager as this window shows it: the context it opens with and the port
     // through which it reaches the editor, the recent files and the status line. Tests
-    // put a stand-in for the dialog here.
+    // put a stand-in for the dialog here; an empty runner is the dialog itself.
     using FileHandlerRunner = std::function<void(const ManagerContext &, UnitManagerPort &)>;
     void setFileHandlerRunner(FileHandlerRunner runner) { m_fileHandlerRunner = std::move(runner); }
 
