@@ -1,5 +1,5 @@
-// Loading (with the existence check of every unit file on disk) and saving (atomic
-// replace) the learning records of a user with 1,000 and 10,000 units of 10 results each,
+// Loading (with the existence check of every unit file on disk, and without it) and
+// saving (atomic replace) the learning records of a user with 1,000 and 10,000 units of 10 results each,
 // as they are read at every login and written after every test and file operation.
 
 #include "BenchFigures.h"
@@ -68,6 +68,20 @@ void BM_RecordsLoad(benchmark::State &state) {
     }
 }
 
+// Reading alone, every unit taken as present: what the existence checks add to loading.
+void BM_RecordsParse(benchmark::State &state) {
+    RecordsFixture &f = fixture(int(state.range(0)));
+    QFile file(LearningRecordsStore::filePath(f.optionsDir));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state) {
+        LearningRecords records = LearningRecords::parse(bytes, [](const QString &) { return true; });
+        if (records.size() != state.range(0))
+            state.SkipWithError("records not read");
+        benchmark::DoNotOptimize(&records);
+    }
+}
+
 void BM_RecordsSave(benchmark::State &state) {
     RecordsFixture &f = fixture(int(state.range(0)));
     LearningRecordsStore store;
@@ -79,6 +93,7 @@ void BM_RecordsSave(benchmark::State &state) {
 }
 
 BENCHMARK(BM_RecordsLoad)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_RecordsParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_RecordsSave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 } // namespace

@@ -96,6 +96,16 @@ TEST(LearningRecords, ReadingSkipsWhatItCannotUse) {
               (QList<RecordEntry>{{70, QStringLiteral("02.01.03 11:00")}}));
 }
 
+TEST(LearningRecords, AUnitListedTwiceKeepsOneElement) {
+    const QByteArray file = "v1.00\r\n[Unit:anna\\a.lxu]\r\n#40,02.01.03 10:00\r\n"
+                            "[Unit:anna\\b.lxu]\r\n#50,01.01.03 10:00\r\n"
+                            "[Unit:anna\\a.lxu]\r\n#30,01.01.03 10:00\r\n";
+    const LearningRecords r = LearningRecords::parse(file, everyUnitExists);
+    EXPECT_EQ(pathsOf(r), (QStringList{QStringLiteral("anna\\a.lxu"), QStringLiteral("anna\\b.lxu")}));
+    EXPECT_EQ(r.entriesOf(QStringLiteral("anna\\a.lxu")),
+              (QList<RecordEntry>{{40, QStringLiteral("02.01.03 10:00")}, {30, QStringLiteral("01.01.03 10:00")}}));
+}
+
 TEST(LearningRecords, AnotherVersionStopsReadingAndKeepsWhatWasRead) {
     const QByteArray file = "[Unit:anna\\a.lxu]\r\n#40,01.01.03 10:00\r\n"
                             "v2.00\r\n"

@@ -3,16 +3,18 @@
 #include "shared/errors/ErrorReport.h"
 #include "shared/errors/Messages.h"
 #include "shared/files/AtomicFile.h"
-#include "shared/files/FileSystem.h"
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/text/Cp1252.h"
 #include "shared/text/Numbers.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -158,10 +160,14 @@ LearningRecords LearningRecords::parse(QByteArrayView bytes,
     if (warning)
         *warning = RecordsParseWarning::None;
     LearningRecords result;
+    // A unit listed twice gets one element: its later record lines follow the earlier ones.
+    QHash<QString, qsizetype> seen;
     UnitRecords *current = nullptr;
     const auto dropCurrentIfEmpty = [&] {
-        if (current && current->Entries.isEmpty())
-            result.m_units.removeLast();
+        if (current && current->Entries.isEmpty()) {
+            seen.remove(current->UnitPath);
+            result.m_units.removeLast(); // only the unit just appended can be empty
+        }
         current = nullptr;
     };
 
@@ -197,8 +203,13 @@ LearningRecords LearningRecords::parse(QByteArrayView bytes,
             if (text.size() < 8)
                 continue;
             const QString path = text.mid(6, text.size() - 7);
+            if (const auto it = seen.constFind(path); it != seen.constEnd()) {
+                current = &result.m_units[*it];
+                continue;
+            }
             if (!unitExists(path))
                 continue;
+            seen.insert(path, result.m_units.size());
             result.m_units.append(UnitRecords{path, {}});
             current = &result.m_units.last();
         } else if (current) {
@@ -275,8 +286,17 @@ RecordsLoadStatus LearningRecordsStore::load(const QString &optionsDir, const QS
     file.close();
 
     RecordsParseWarning warning = RecordsParseWarning::None;
-    m_records = LearningRecords::parse(bytes, [&dataRoot](const QString &stored) {
-        return File_Exists(Path_FromDataRoot(stored, dataRoot));
+    // One stat per unit, without building a QFileInfo: logins with thousands of units
+    // stay quick.
+    const QByteArray rootPrefix = QFile::encodeName(dataRoot) + '/';
+    QByteArray native;
+    m_records = LearningRecords::parse(bytes, [&](const QString &stored) {
+        if (stored.isEmpty())
+            return false;
+        native = rootPrefix;
+        native += QFile::encodeName(Path_ToNative(stored));
+        struct stat info {};
+        return ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode);
     }, &warning);
     if (warning == RecordsParseWarning::BadVersion) {
         m_writeBlocked = true;
