@@ -7,6 +7,7 @@
 #include "shared/errors/ErrorReport.h"
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
+#include "support/FileSizeLimit.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -16,9 +17,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace recordstest {
 
@@ -77,23 +75,6 @@ public:
         return ErrorChoice::Continue;
     }
     QStringList records;
-};
-
-// Files this process writes may not grow beyond the limit while the scope lasts; writes
-// beyond it fail (even for root) instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
 };
 
 // A data root with the folders of the users "anna" (logged in) and "bob", each with its
