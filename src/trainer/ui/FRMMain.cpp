@@ -108,8 +108,8 @@ bool toolbarButtonAvailable(int button) {
     return button < 5 || button > 8;
 }
 
-// Saving in place keeps the unit's learning records (there is nothing to renew yet).
-constexpr int KeepLearningRecords = 1;
+// Saving in place asks whether the unit's learning records are to be renewed (text 563).
+constexpr int AskAboutLearningRecords = 2;
 
 } // namespace
 
@@ -147,6 +147,11 @@ public:
             m_main.picEditorGUI->editor().Editor_StatusOutPut_FileName();
     }
     void keepResponsive() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    bool records_Renew(const QString &storedUnitPath, const QString &storedLx1Path) override {
+        LearningRecordsStore &records = m_main.m_trainer.session.Records;
+        return records.Tendencies_Remove(storedUnitPath) == RecordsSaveStatus::Ok &&
+               records.Tendencies_Remove(storedLx1Path) == RecordsSaveStatus::Ok;
+    }
 
 private:
     FRMMain &m_main;
@@ -1050,7 +1055,7 @@ bool FRMMain::Editor_SaveInPlace() {
     const QString path = Path_FromDataRoot(session.Editor.FileName, m_trainer.app.DataRoot);
     const ManagerContext context = FileHandler_Context(LoadModeSave);
     const UnitSaveOutcome outcome =
-        Files_SaveUnit(path, false, KeepLearningRecords, context.Opening, *m_fileHandlerPort);
+        Files_SaveUnit(path, false, AskAboutLearningRecords, context.Opening, *m_fileHandlerPort);
     picEditorGUI->editor().Editor_StatusOutPut_FileName();
     return outcome == UnitSaveOutcome::Saved;
 }

@@ -2,6 +2,7 @@
 
 #include "shared/files/FileSystem.h"
 #include "trainer/startup/Trainer.h"
+#include "trainer/startup/Users.h"
 
 namespace {
 
@@ -137,6 +138,9 @@ void Settings_Font_SetStandard(UserSettings &user, const FontSetting &defaultFon
 void Session_BeginAfterLogin(Trainer &trainer) {
     trainer.session.CurrentPage = PageNone;
     trainer.session.Editor.ActiveList = 0;
+    if (trainer.isLoggedIn())
+        trainer.session.Records.load(Users_OptionsDir(trainer.app, trainer.currentUser().Name),
+                                     trainer.app.DataRoot);
 }
 
 void Params_Clear(AppSettings &app) {
@@ -152,6 +156,7 @@ void Session_End(Trainer &trainer) {
     session.CurrentPage = PageNone;
     session.Editor = EditorState();
     session.UnitLoadMode = LoadModeImport;
+    session.Records.reset();
     Params_Clear(trainer.app);
 }
 

@@ -58,14 +58,15 @@ void Settings_SetCheckValue(UserSettings &user, SettingsCheck check, bool value)
 // the study font enlargement 4.
 void Settings_Font_SetStandard(UserSettings &user, const FontSetting &defaultFont);
 
-// Right after a successful login: no page shown, the editor's main list active.
+// Right after a successful login: no page shown, the editor's main list active, the
+// user's learning records loaded.
 void Session_BeginAfterLogin(Trainer &trainer);
 
 // The pending tasks and the automatic login handed over by the Assistant are forgotten.
 void Params_Clear(AppSettings &app);
 
 // The end of a session (log-out): nobody is logged in, no page is shown, the editor holds
-// no unit, and the hand-over values are cleared.
+// no unit, the learning records are forgotten and the hand-over values are cleared.
 void Session_End(Trainer &trainer);
 
 // The main window's caption: the program title, and during a session " - " and the user name.
