@@ -390,6 +390,35 @@ private slots:
         QCOMPARE(m_managerModes, (QList<int>{LoadModeSave, LoadModeSave}));
     }
 
+    // Saving in place over a unit asks whether its learning records are to be renewed:
+    // Yes removes the records of the unit and of its file of unknown words, No keeps them.
+    void saveInPlaceRenewsLearningRecordsOnlyOnYes() {
+        LearningRecordsStore &records = m_trainer->session.Records;
+        records.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
+        openNewUnit();
+        type(QStringLiteral("word"));
+        saveAsScript(QStringLiteral("Nouns"));
+        clickToolbar(3);
+        const QString unit = UserName + QStringLiteral("\\Nouns.lxu");
+        const QString lx1 = UserName + QStringLiteral("\\Nouns.lx1");
+        QCOMPARE(records.addResult(unit, 80, QStringLiteral("24.12.26 10:00")), RecordsSaveStatus::Ok);
+        QCOMPARE(records.addResult(lx1, 50, QStringLiteral("24.12.26 10:05")), RecordsSaveStatus::Ok);
+
+        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No}; // 226 in place, 563 keep
+        clickToolbar(3);
+        QVERIFY(m_messages->asked(563));
+        QVERIFY(records.Tendencies_Find(unit) >= 0);
+        QVERIFY(records.Tendencies_Find(lx1) >= 0);
+
+        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::Yes}; // 226 in place, 563 renew
+        clickToolbar(3);
+        QCOMPARE(records.Tendencies_Find(unit), -1);
+        QCOMPARE(records.Tendencies_Find(lx1), -1);
+        LearningRecordsStore reloaded;
+        reloaded.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
+        QCOMPARE(reloaded.Tendencies_Find(unit), -1);
+    }
+
     // Typed and pasted text in the boxes goes through the filter; the clipboard keeps
     // what it held.
     void typingAndPastingAreFiltered() {
