@@ -4,6 +4,7 @@
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/lang/LanguagePack.h"
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/UserSettings.h"
 #include "trainer/startup/Trainer.h"
@@ -544,6 +545,66 @@ private slots:
         QCOMPARE(foreignTexts(loadUnknown(env, QStringLiteral("Farben")).table), QStringList{QStringLiteral("blue")});
     }
 
+    // A remark after "#" blinks in the status line four times and ends in white; F1 shows
+    // the hint and a right answer after it is queued (text 357); F2 opens the pad, whose
+    // buttons type at the caret and which stays open for the next question.
+    void remarkHintAndPad() {
+        Env env;
+        env.writeUnit(QStringLiteral("Farben"), {{QStringLiteral("house"), QStringLiteral("Haus")},
+                                                 {QStringLiteral("café"), QStringLiteral("Café")}});
+        {
+            UnitLoadResult u = UnitStore_Load(env.path(QStringLiteral("Farben")));
+            u.table[0].Annotation = QStringLiteral("note # think of home");
+            QVERIFY(UnitStore_Save(env.path(QStringLiteral("Farben")), u.table, u.info).ok);
+        }
+        StudySettings s = automaticTest();
+        s.RepeatCount = 1;
+        env.prepare({QStringLiteral("Farben")}, s);
+        frmStudyMain w(env.trainer, env.table);
+
+        runStudy(w, [&] {
+            QCOMPARE(w.statusLine()->text(), QStringLiteral("think of home"));
+            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(58, 131, 120));
+            QVERIFY(w.remarkTimer().isActive());
+            fireTick(w.remarkTimer());
+            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(140, 173, 227));
+            QVERIFY(w.statusLine()->font().bold());
+            for (int i = 0; i < 3; ++i)
+                fireTick(w.remarkTimer());
+            QVERIFY(!w.remarkTimer().isActive());
+            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+            QTest::keyClick(w.inputBox(), Qt::Key_F1);
+            QCOMPARE(w.statusLine()->text(), T(355) + QStringLiteral(" \"hou**\""));
+            answer(w, QStringLiteral("house"));
+            QCOMPARE(w.statusLine()->text(), T(357) + u'\n' + T(358));
+            QCOMPARE(w.session().rightCount(), 0);
+
+            press(w, Qt::Key_Return);
+            QVERIFY(!w.keyPad()->isVisible());
+            QTest::keyClicks(w.inputBox(), QStringLiteral("caf"));
+            QTest::keyClick(w.inputBox(), Qt::Key_F2);
+            QVERIFY(w.keyPad()->isVisible());
+            QTest::mouseClick(static_cast<QToolButton *>(w.keyPad()->button(19)), Qt::LeftButton); // é
+            QCOMPARE(w.inputBox()->text(), QStringLiteral("café"));
+            QCOMPARE(w.keyPad()->button(19)->toolTip(), T(389));
+            QTest::keyClick(w.inputBox(), Qt::Key_Return);
+            QVERIFY(!w.keyPad()->isVisible()); // hidden with the outcome
+            QCOMPARE(w.shownPicture(), StudyPicture::Right);
+
+            press(w, Qt::Key_Return); // the repetition of "house": the pad opens again
+            QCOMPARE(w.cardLine(0)->text(), QStringLiteral("Haus"));
+            QVERIFY(w.keyPad()->isVisible());
+            env.messages.answers = {MessageAnswer::Yes};
+            whenResults([&](frmResult *r) { QTest::mouseClick(r->closeButton(), Qt::LeftButton); });
+            press(w, Qt::Key_Escape); // Yes in the repetition phase: the results
+        });
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.session().end(), StudyEnd::Results);
+        QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Farben"))).value(0).Value, 50);
+        QCOMPARE(foreignTexts(loadUnknown(env, QStringLiteral("Farben")).table), QStringList{QStringLiteral("house")});
+    }
+
     // The stored trend of a unit (from the unit manager): shown without storing; without
     // records, text 757 and the window closes.
     void storedTrend() {
@@ -568,6 +629,68 @@ private slots:
             QTimer::singleShot(5000, g_testTimers, [&] { r.done(-1); });
             QCOMPARE(r.exec(), int(QDialog::Rejected));
             QCOMPARE(env.messages.texts, QStringList{T(757)});
+        }
+    }
+
+    // Pictures of both windows in both packs, on request (LEXITOR_SCREENSHOT_DIR): a
+    // question, an outcome, a learning entry with its note, and the results with a trend.
+    void screenshots() {
+        const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("screenshots only on request");
+        for (const QString pack : {QStringLiteral("german"), QStringLiteral("english")}) {
+            Env env;
+            env.trainer.app.LangPack = QStringLiteral(LEXITOR_PROGRAM_DIR "/") + pack + QStringLiteral(".lng");
+            QVERIFY(LanguagePack_Load(env.trainer.app.LangPack).ok);
+            auto shot = [&](QWidget *w, const QString &name) {
+                QTest::qWait(60);
+                w->grab().save(QDir(dir).filePath(pack + u'_' + name + QStringLiteral(".png")));
+            };
+            env.writeUnit(QStringLiteral("Verben"),
+                          {{QStringLiteral("to take (sth, sb) away, to remove"), QStringLiteral("wegnehmen, entfernen")},
+                           {QStringLiteral("to remember"), QStringLiteral("(sich) erinnern")}});
+            // A pronunciation and a note with a remark for the first entry.
+            {
+                UnitLoadResult u = UnitStore_Load(env.path(QStringLiteral("Verben")));
+                u.table[0].Pronunciation = QStringLiteral("teik e'wei");
+                u.table[0].Annotation = QStringLiteral("irregular: took, taken # Think of a thief.");
+                QVERIFY(UnitStore_Save(env.path(QStringLiteral("Verben")), u.table, u.info).ok);
+            }
+            const QString unit = Env::stored(QStringLiteral("Verben"));
+            const int earlier[] = {35, 50, 45, 70, 65, 80};
+            for (int i = 0; i < 6; ++i)
+                env.records.addResult(unit, earlier[i], QStringLiteral("0%1.03.24 18:00").arg(i + 1));
+            StudySettings s = automaticTest();
+            s.TimeLimit = 20;
+            s.ShowTimeBar = true;
+            s.RepeatCount = 0;
+            env.prepare({QStringLiteral("Verben")}, s);
+            frmStudyMain w(env.trainer, env.table);
+            runStudy(w, [&] {
+                shot(&w, QStringLiteral("question"));
+                answer(w, QStringLiteral("to take away"));
+                shot(&w, QStringLiteral("outcome"));
+                press(w, Qt::Key_Return);
+                answer(w, QStringLiteral("to remember"));
+                whenResults([&](frmResult *r) {
+                    shot(r, QStringLiteral("results"));
+                    QTest::mouseClick(r->closeButton(), Qt::LeftButton);
+                });
+                press(w, Qt::Key_Return);
+            });
+
+            StudySettings learn;
+            learn.SessionKind = StudyKind::Learning;
+            learn.Direction = Direction_ForeignToNative;
+            learn.VocOrder = VocOrder_Fixed;
+            learn.ShowInputField = true;
+            env.prepare({QStringLiteral("Verben")}, learn);
+            frmStudyMain l(env.trainer, env.table);
+            runStudy(l, [&] {
+                QTest::keyClick(&l, Qt::Key_F2);
+                shot(&l, QStringLiteral("learning"));
+                press(l, Qt::Key_Escape);
+            });
         }
     }
 

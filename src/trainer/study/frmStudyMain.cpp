@@ -55,11 +55,12 @@ void setTextColour(QWidget *widget, const QColor &colour) {
     widget->setPalette(pal);
 }
 
-void fillBackground(QWidget *widget, const QColor &colour) {
+void fillBackground(QWidget *widget, const QColor &colour, bool base = false) {
     widget->setAutoFillBackground(true);
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Base, colour);
+    if (base)
+        pal.setColor(QPalette::Base, colour);
     widget->setPalette(pal);
 }
 
@@ -111,6 +112,7 @@ void frmStudyMain::Controls_Build() {
     fillBackground(this, QColor(26, 52, 96));
 
     auto *outer = new QVBoxLayout(this);
+    m_outerLayout = outer;
     outer->setContentsMargins(12, Twips_ToPixels(450), 12, Twips_ToPixels(600));
     auto *centre = new QHBoxLayout;
     outer->addLayout(centre, 1);
@@ -137,12 +139,6 @@ void frmStudyMain::Controls_Build() {
         lblProgBar[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         bars->addWidget(lblProgBar[i], i, 0);
         bars->addWidget(picProgBar[i], i, 1);
-        auto retain = lblProgBar[i]->sizePolicy();
-        retain.setRetainSizeWhenHidden(true);
-        lblProgBar[i]->setSizePolicy(retain);
-        auto barRetain = picProgBar[i]->sizePolicy();
-        barRetain.setRetainSizeWhenHidden(true);
-        picProgBar[i]->setSizePolicy(barRetain);
     }
     bars->setColumnStretch(1, 1);
     column->addLayout(bars);
@@ -175,6 +171,7 @@ void frmStudyMain::Controls_Build() {
             fillBackground(LBLCard[i], QColor(255, 253, 244));
             card->addWidget(cardScroll[i]);
         } else {
+            LBLCard[i]->setMinimumHeight(LBLCard[i]->fontMetrics().lineSpacing() + 4);
             card->addWidget(LBLCard[i]);
         }
         if (i < 2) {
@@ -240,6 +237,7 @@ void frmStudyMain::Controls_Build() {
     answerRow->addWidget(imgSeveralMeanings);
     TXTTrans = new StudyInputBox(picCardArea);
     TXTTrans->setObjectName(QStringLiteral("TXTTrans"));
+    fillBackground(TXTTrans, Qt::white, true);
     connect(TXTTrans, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_session)
             m_session->setInput(text);
@@ -266,6 +264,16 @@ void frmStudyMain::Controls_Build() {
     IMGResult->setFixedSize(kPictureSize, kPictureSize);
     answerRow->addWidget(IMGResult);
     column->addLayout(answerRow);
+
+    picKeys = new StudyKeyPad(picCardArea);
+    connect(picKeys, &StudyKeyPad::characterClicked, this, [this](const QString &c) {
+        if (!m_session || !m_session->padInsertAllowed() || !TXTTrans->isEnabled())
+            return;
+        TXTTrans->insertFiltered(c);
+        TXTTrans->setFocus();
+    });
+    picKeys->hide();
+    column->addWidget(picKeys, 0, Qt::AlignHCenter);
 
     // The manual test buttons (in place of the input box).
     picManual = new QWidget(picCardArea);
@@ -328,22 +336,12 @@ void frmStudyMain::Controls_Build() {
     TXTComment->setReadOnly(true);
     TXTComment->setFocusPolicy(Qt::NoFocus);
     TXTComment->setFixedHeight(Twips_ToPixels(1100));
-    fillBackground(TXTComment, QColor(255, 250, 225));
+    fillBackground(TXTComment, QColor(255, 250, 225), true);
     comment->addWidget(TXTComment, 1);
     picComment->hide();
     column->addWidget(picComment);
 
     column->addStretch(1);
-
-    picKeys = new StudyKeyPad(picCardArea);
-    connect(picKeys, &StudyKeyPad::characterClicked, this, [this](const QString &c) {
-        if (!m_session || !m_session->padInsertAllowed() || !TXTTrans->isEnabled())
-            return;
-        TXTTrans->insertFiltered(c);
-        TXTTrans->setFocus();
-    });
-    picKeys->hide();
-    column->addWidget(picKeys, 0, Qt::AlignHCenter);
 
     // The key-help bar at the bottom and the unit's name at the top right.
     picButtonBar = new QWidget(this);
@@ -473,6 +471,7 @@ void frmStudyMain::Settings_SetFont() {
     TXTTrans->setFont(answer);
     LBLCard[2]->setFont(userFont(user.Fonts[FontPronunciation], user.BiggerFont));
     TXTComment->setFont(userFont(user.Fonts[FontAnnotation], 0));
+    LBLCard[2]->setMinimumHeight(QFontMetrics(LBLCard[2]->font()).lineSpacing() + 4);
     // Two lines of each card line are seen at once; more scroll.
     for (int i = 0; i < 2; ++i) {
         const int line = QFontMetrics(LBLCard[i]->font()).lineSpacing();
@@ -483,6 +482,8 @@ void frmStudyMain::Settings_SetFont() {
 void frmStudyMain::Layout_Place() {
     const int w = width();
     picCardArea->setFixedWidth(std::clamp(w * 7 / 10, std::min(w - 24, 560), 900));
+    // The card stays in its place whatever appears below it.
+    m_outerLayout->setContentsMargins(12, std::max(Twips_ToPixels(450), height() / 8), 12, Twips_ToPixels(600));
     lblUnitFileName->setGeometry(w / 2, Twips_ToPixels(30), w / 2 - Twips_ToPixels(30) - 6, 40);
     lblUnitFileName->raise();
     picButtonBar->adjustSize();

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -118,6 +119,7 @@ private:
     int m_beeps = 0;
     StudyPicture m_shownPicture = StudyPicture::None;
 
+    QLayout *m_outerLayout = nullptr;
     QWidget *picCardArea = nullptr;
     QWidget *picCard = nullptr;
     QScrollArea *cardScroll[2] = {};
