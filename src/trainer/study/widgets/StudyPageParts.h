@@ -1,0 +1,49 @@
+#pragma once
+
+#include "trainer/study/OptionSets.h"
+#include "trainer/study/StudyOptions.h"
+
+#include <QString>
+
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QSlider;
+class QVBoxLayout;
+class QWidget;
+
+// Pieces shared by the learning page and the test page of the main window.
+
+// The option set dialog ("Optionssätze verwalten") as the pages use it; the program
+// supplies it, a test may script it.
+class StudyPageOptionDialogs {
+public:
+    virtual ~StudyPageOptionDialogs() = default;
+    // OptionHandler_LoadSave: the dialog in save mode for the page's current line (the
+    // values of its controls); the name the set was saved under, or nothing when the
+    // dialog was cancelled.
+    virtual std::optional<QString> OptionHandler_LoadSave(OptionSetKind kind, const QString &optionsDir,
+                                                          const QString &line, QWidget *parent) = 0;
+    // OptionHandler_LoadManager: the dialog in manage mode (sets can be deleted).
+    virtual void OptionHandler_LoadManager(OptionSetKind kind, const QString &optionsDir, QWidget *parent) = 0;
+};
+
+// The pieces joined in order, pack texts resolved by number.
+QString StudyPage_JoinText(const StudyText &text);
+
+// A frame of a page: a titled group box with a vertical layout of small margins.
+QGroupBox *StudyPage_Frame(QWidget *parent, const QString &objectName, QVBoxLayout *&layout);
+
+// A slider with the label that shows its value, side by side; indent moves it in under
+// the option that switches it on.
+struct StudySliderRow {
+    QWidget *row = nullptr;
+    QSlider *slider = nullptr;
+    QLabel *label = nullptr;
+};
+StudySliderRow StudyPage_SliderRow(QWidget *parent, int sliderIndex, int labelIndex, int min, int max,
+                                   int indent);
+
+// A label of the help frame: one numbered step, wrapped.
+QLabel *StudyPage_HelpLabel(QWidget *parent, int index);
