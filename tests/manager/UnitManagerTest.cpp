@@ -143,6 +143,10 @@ TEST_F(Manager, PropertiesOfTheClickedUnit) {
     m.treeFocused();
     EXPECT_EQ(m.controls().Description, "");
     EXPECT_EQ(m.controls().Intro, "");
+    // The list taking the focus names its selected unit, and that unit's properties show.
+    m.listFocused();
+    EXPECT_EQ(m.controls().FileName, m.items()[m.selectedItem()].Name);
+    EXPECT_FALSE(m.controls().Description.isEmpty());
 }
 
 TEST_F(Manager, EditorModeLoadsTheChosenUnitIntoTheEditor) {

@@ -36,6 +36,8 @@ void UnitManager::open() {
     m_clipboardMode = 0;
     loadStructure();
     setFileName(QString());
+    showProperties(); // nothing named yet: no properties (saving keeps the editor's)
+    checkLx1();
 }
 
 void UnitManager::initialize() {
@@ -154,6 +156,9 @@ void UnitManager::refresh(int elementId) {
             c.TendencyEnabled = true;
             c.TendencyChecked = true;
         }
+        // The unit named in the box is the one whose properties and companion file show.
+        showProperties();
+        checkLx1();
     } else {
         // A name typed for saving stays usable when the focus passes over an empty list.
         c.ActionEnabled = !c.FileName.isEmpty();
@@ -243,9 +248,6 @@ void UnitManager::itemClicked(int item) {
         return;
     m_item = item;
     refresh(1);
-    if (!saving())
-        showProperties();
-    checkLx1();
 }
 
 void UnitManager::sortByColumn(int column) {
