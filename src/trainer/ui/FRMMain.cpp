@@ -17,6 +17,13 @@
 #include "shared/files/FileSystem.h"
 #include "shared/files/Paths.h"
 #include "trainer/manager/UnitOpening.h"
+#include "trainer/startup/Users.h"
+#include "trainer/study/StudyOptions.h"
+#include "trainer/study/frmResult.h"
+#include "trainer/study/frmStudyMain.h"
+#include "trainer/study/widgets/LearningPage.h"
+#include "trainer/study/widgets/StudyPageParts.h"
+#include "trainer/study/widgets/TestPage.h"
 #include "trainer/ui/editor/RecentFiles.h"
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/MainArtwork.h"
@@ -147,6 +154,8 @@ public:
             m_main.picEditorGUI->editor().Editor_StatusOutPut_FileName();
     }
     void keepResponsive() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    void study_TakeUnit(const VocTable &table) override { m_main.m_studyTable = table; }
+    void records_Show(const QString &unitPath) override { m_main.Records_Show(unitPath); }
     bool records_Renew(const QString &storedUnitPath, const QString &storedLx1Path) override {
         LearningRecordsStore &records = m_main.m_trainer.session.Records;
         return records.Tendencies_Remove(storedUnitPath) == RecordsSaveStatus::Ok &&
@@ -157,9 +166,46 @@ private:
     FRMMain &m_main;
 };
 
+// What the start of a study session reaches in this window: the unit loader filling the
+// study table and the study window.
+class FRMMain::StudyPort : public StudyBeginPort {
+public:
+    explicit StudyPort(FRMMain &main) : m_main(main) {}
+
+    // The unit is read as the unit manager reads a unit for the test list (status text
+    // 564 meanwhile, a missing file told, a unit too new for this version told with text
+    // 565, any other failure reported), without its window. A failed load leaves an empty
+    // table, so the study window ends at once.
+    bool unit_Load(const QString &fullPath, UnitInfo &info) override {
+        Trainer &trainer = m_main.m_trainer;
+        StudyChoice loaded;
+        UnitOpeningContext context;
+        context.DataRoot = trainer.app.DataRoot;
+        context.UserName = trainer.isLoggedIn() ? trainer.currentUser().Name : QString();
+        context.Study = &loaded;
+        VocTable table = DataBase_New();
+        const bool ok =
+            Files_LoadUnitToArray(fullPath, LoadModeTestList, context, *m_main.m_fileHandlerPort, table) ==
+            UnitLoadStatus::Ok;
+        m_main.m_studyTable = ok ? std::move(table) : DataBase_New();
+        if (ok)
+            info = loaded.Unit.Info;
+        return ok;
+    }
+
+    void studyWindow_Run() override {
+        frmStudyMain window(m_main.m_trainer, m_main.m_studyTable, &m_main, m_main.m_studyRandom);
+        window.exec();
+    }
+
+private:
+    FRMMain &m_main;
+};
+
 FRMMain::FRMMain(Trainer &trainer)
     : QMainWindow(nullptr, Qt::FramelessWindowHint), m_trainer(trainer),
-      m_pageSwitch(trainer.session, *this), m_fileHandlerPort(std::make_unique<FileHandlerPort>(*this)) {
+      m_pageSwitch(trainer.session, *this), m_fileHandlerPort(std::make_unique<FileHandlerPort>(*this)),
+      m_studyPort(std::make_unique<StudyPort>(*this)) {
     setObjectName(QStringLiteral("FRMMain"));
 
     m_now = [] { return QDateTime::currentDateTime(); };
@@ -344,7 +390,7 @@ QFrame *FRMMain::Frame_Build(int index) {
         InfoPage_Build(body);
         break;
     default:
-        // The controls of the learning and test pages belong to the study options.
+        StudyPages_Build(index, body);
         break;
     }
     frame->hide();
@@ -564,6 +610,27 @@ void FRMMain::InfoPage_Build(QWidget *body) {
         lblInfo[unused]->hide();
 }
 
+// The learning page in frame 1, the test page in frame 2. Their commands that open other
+// windows come here.
+void FRMMain::StudyPages_Build(int index, QWidget *body) {
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    SessionState &session = m_trainer.session;
+    if (index == 1) {
+        m_learningPage = new LearningPage(session.LearnUnitChoice, body);
+        layout->addWidget(m_learningPage);
+        connect(m_learningPage, &LearningPage::chooseUnitClicked, this, [this] { StudyUnit_Choose(LoadModeLearning); });
+        connect(m_learningPage, &LearningPage::startClicked, this, [this] { Study_Begin(StudyKind::Learning); });
+        // tasksClicked: the task window comes with the hand-over of tasks.
+    } else {
+        m_testPage = new TestPage(session.TestUnits, body);
+        layout->addWidget(m_testPage);
+        connect(m_testPage, &TestPage::addUnitClicked, this, [this] { StudyUnit_Choose(LoadModeTestList); });
+        connect(m_testPage, &TestPage::startClicked, this, [this] { Study_Begin(StudyKind::Test); });
+    }
+}
+
 void FRMMain::KeyBar_Build() {
     picButtonBar = new QWidget(centralWidget());
     picButtonBar->setObjectName(QStringLiteral("picButtonBar"));
@@ -613,7 +680,8 @@ void FRMMain::GUI_Initialize(bool jumpToLangItems) {
         picButtonBar->hide();
         picUpperBar->raise();
         setPlainLabel(lblUser, QStringLiteral("<Login>"));
-        // The tasks buttons of the study pages come with those pages.
+        m_testPage->setTasksVisible(!m_trainer.app.TestTasks.isEmpty());
+        m_learningPage->setTasksVisible(!m_trainer.app.LearningTasks.isEmpty());
     }
     Texts_Apply();
 }
@@ -637,6 +705,11 @@ void FRMMain::Texts_Apply() {
     mnuImportItems[1]->setText(LangText(202));
     mnuImportItems[2]->setText(LangText(203));
     mnuImportItems[4]->setText(LangText(204));
+
+    // Learning and test pages
+    m_learningPage->GUI_ApplyTexts();
+    m_testPage->GUI_ApplyTexts();
+    studyUnits_Show();
 
     // Settings page
     const int settingsFrames[5] = {241, 262, 258, 246, 255};
@@ -1205,4 +1278,83 @@ void FRMMain::Settings_LanguageChange() {
     Settings_LoadToGUI();
     GUI_Initialize(true);
     TimerTime_Timer();
+}
+
+// ---------------------------------------------------------------------------------------
+// Learning and test pages
+
+void FRMMain::setOptionDialogs(StudyPageOptionDialogs *dialogs) {
+    m_learningPage->setOptionDialogs(dialogs);
+    m_testPage->setOptionDialogs(dialogs);
+}
+
+void FRMMain::testPage_Leave() {
+    m_trainer.session.TestUnits.clear();
+    if (m_trainer.isLoggedIn())
+        m_testPage->Page_Leave(m_trainer.currentUser());
+}
+
+void FRMMain::learningPage_Leave() {
+    m_trainer.session.LearnUnitChoice = LearnUnit{};
+    m_studyTable = DataBase_New();
+    if (m_trainer.isLoggedIn())
+        m_learningPage->Page_Leave(m_trainer.currentUser());
+}
+
+void FRMMain::testPage_Enter() {
+    m_trainer.session.StudiedUnit.UnitIndex = 0;
+    if (!m_trainer.isLoggedIn())
+        return;
+    const UserSettings &user = m_trainer.currentUser();
+    m_testPage->Page_Enter(Users_OptionsDir(m_trainer.app, user.Name), user);
+}
+
+void FRMMain::learningPage_Enter() {
+    if (!m_trainer.isLoggedIn())
+        return;
+    const UserSettings &user = m_trainer.currentUser();
+    m_learningPage->Page_Enter(Users_OptionsDir(m_trainer.app, user.Name), user);
+}
+
+void FRMMain::studyUnits_Show() {
+    m_testPage->Settings_ShowSelectedUnit(m_trainer.app.DataRoot);
+    m_learningPage->Settings_ShowSelectedUnit(m_trainer.app.DataRoot);
+}
+
+void FRMMain::StudyUnit_Choose(int mode) {
+    SessionState &session = m_trainer.session;
+    // A unit chosen for learning earlier stays the one learnt when the manager is left
+    // without a new choice (cancelled, or the chosen file could not be read).
+    const StudyUnit before = session.StudiedUnit;
+    session.StudiedUnit.FileName.clear();
+    session.UnitLoadMode = mode;
+    LoadFileHandlerProcess_Begin();
+    session.UnitLoadMode = LoadModeImport;
+    if (mode == LoadModeLearning && session.StudiedUnit.FileName.isEmpty() && !session.LearnUnitChoice.Path.isEmpty())
+        session.StudiedUnit = before;
+    studyUnits_Show();
+}
+
+void FRMMain::Study_Begin(StudyKind kind) {
+    if (!m_trainer.isLoggedIn())
+        return;
+    SessionState &session = m_trainer.session;
+    const StudyBeginPlan plan =
+        Study_ProcessBegin_Plan(kind, m_testPage->state(), m_learningPage->state(), session.TestUnits,
+                                session.LearnUnitChoice, session.StudiedUnit, m_trainer.app.DataRoot);
+    Study_ProcessBegin(plan, session.StudiedUnit, session.Study, session.UnitLoadMode, *m_studyPort);
+    studyUnits_Show();
+}
+
+void FRMMain::Records_Show(const QString &unitPath) {
+    const QString stored = Path_RelativeToDataRoot(unitPath, m_trainer.app.DataRoot);
+    const int slash = stored.lastIndexOf(u'\\');
+    if (slash <= 0 || !stored.endsWith(QStringLiteral(".lxu"), Qt::CaseInsensitive))
+        return;
+    const QString folder = stored.left(slash);
+    const QString name = stored.mid(slash + 1, stored.size() - slash - 1 - 4);
+    // Over the unit manager, which is open when its button asks for the records.
+    QWidget *parent = QApplication::activeModalWidget();
+    frmResult results(m_trainer, folder, name, parent ? parent : this);
+    results.exec();
 }

@@ -24,6 +24,10 @@ class QToolBar;
 class QToolButton;
 class PageButton;
 class EditorPage;
+class LearningPage;
+class TestPage;
+class StudyRandom;
+class StudyPageOptionDialogs;
 struct Trainer;
 
 // The trainer's main window: frameless, full screen, black. A column of seven page
@@ -79,6 +83,23 @@ public:
     using FileHandlerRunner = std::function<void(const ManagerContext &, UnitManagerPort &)>;
     void setFileHandlerRunner(FileHandlerRunner runner) { m_fileHandlerRunner = std::move(runner); }
 
+    // The learning and test pages. Add unit / choose unit: the study unit's file name is
+    // cleared and the unit manager opens in mode 3 (test list) or 4 (learning); the pages
+    // show what it chose.
+    void StudyUnit_Choose(int mode);
+    // The start button of a study page: the first unit of a test series is loaded, the
+    // page's options become the session's, and the study window runs modally (a series
+    // goes on in it through the results of its last unit).
+    void Study_Begin(StudyKind kind);
+    // The unit manager's learning-records button: the results window in its records-only
+    // mode for the unit at unitPath (a full path).
+    void Records_Show(const QString &unitPath);
+    // The draws of the study sessions started here (nullptr: a clock-seeded generator).
+    // Tests give a scripted sequence.
+    void setStudyRandom(StudyRandom *random) { m_studyRandom = random; }
+    // The option set dialog of both study pages (nullptr: the pages offer none).
+    void setOptionDialogs(StudyPageOptionDialogs *dialogs);
+
     // Editor input state, read and written by other windows: -1 no unit prepared, 0 list
     // mode, 1 input mode, 2 the search window is active.
     int InputMode = -1;
@@ -112,6 +133,11 @@ public:
     QMenu *loadMenu() const { return mnuLoad; }
     QAction *saveAsAction() const { return mnuSaveAs; }
     EditorPage *editorPage() const { return picEditorGUI; }
+    LearningPage *learningPage() const { return m_learningPage; }
+    TestPage *testPage() const { return m_testPage; }
+    // The table the next study session asks from (the unit chosen for learning, or the
+    // first unit of a test series once it has started).
+    const VocTable &studyTable() const { return m_studyTable; }
     QWidget *keyBar() const { return picButtonBar; }
     QWidget *pageArea() const { return picBackground; }
     QLabel *infoLabel(int i) const { return lblInfo[i]; }
@@ -147,6 +173,11 @@ private:
     void infoPage_Enter() override { Info_GUIInitialize(); }
     void homePage_Open() override;
     void session_End() override { UnloadProcess_Begin(); }
+    void testPage_Leave() override;
+    void learningPage_Leave() override;
+    void testPage_Enter() override;
+    void learningPage_Enter() override;
+    void studyUnits_Show() override;
     void buttons_Show(const PageButtonStates &states) override;
 
     void Form_Build();
@@ -154,6 +185,7 @@ private:
     void EditorPage_Build(QWidget *body);
     void SettingsPage_Build(QWidget *body);
     void InfoPage_Build(QWidget *body);
+    void StudyPages_Build(int index, QWidget *body);
     void KeyBar_Build();
     void Layout_Place();
     void Texts_Apply();
@@ -183,6 +215,13 @@ private:
     class FileHandlerPort;
     std::unique_ptr<FileHandlerPort> m_fileHandlerPort;
     FileHandlerRunner m_fileHandlerRunner;
+    class StudyPort;
+    std::unique_ptr<StudyPort> m_studyPort;
+    StudyRandom *m_studyRandom = nullptr;
+    std::unique_ptr<StudyPageOptionDialogs> m_ownOptionDialogs;
+    // The unit the next session studies: taken from the unit manager when a unit is
+    // chosen for learning, loaded by the start of a test series.
+    VocTable m_studyTable;
 
     // Minimising by the program itself, and the tool windows it hid then.
     bool WindowChange = false;
@@ -235,4 +274,8 @@ private:
 
     // Info page
     std::array<QLabel *, 12> lblInfo{};
+
+    // Learning and test pages
+    LearningPage *m_learningPage = nullptr;
+    TestPage *m_testPage = nullptr;
 };

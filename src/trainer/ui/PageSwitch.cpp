@@ -105,6 +105,7 @@ void PageSwitch::run(int p) {
 
     m_session.CurrentPage = p;
     m_session.Editor.FileName.clear();
+    m_session.StudiedUnit.FileName.clear();
     m_port.status_Clear();
     m_port.studyUnits_Show();
 

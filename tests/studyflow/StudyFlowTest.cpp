@@ -1,0 +1,500 @@
+// Learning and testing from the main window as a learner does it: log in, open the
+// learning or test page, choose units through the unit manager, change options, press
+// start, answer in the study window and close the results. The unit manager is a stand-in
+// that drives its rules (choosing a listed unit, the learning-records button); everything
+// else is the program's own windows over a temporary data root.
+
+#include "shared/errors/Messages.h"
+#include "shared/lang/LangTexts.h"
+#include "shared/lang/LanguagePack.h"
+#include "shared/settings/MemorySettingsStore.h"
+#include "shared/settings/Passwords.h"
+#include "shared/settings/UserSettings.h"
+#include "shared/ui/Shell.h"
+#include "trainer/manager/UnitManager.h"
+#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/Trainer.h"
+#include "trainer/startup/Users.h"
+#include "trainer/study/StudyRandom.h"
+#include "trainer/study/frmResult.h"
+#include "trainer/study/frmStudyMain.h"
+#include "trainer/study/widgets/LearningPage.h"
+#include "trainer/study/widgets/StudyWindowParts.h"
+#include "trainer/study/widgets/TestPage.h"
+#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/PageButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString UserName = QStringLiteral("Anna");
+const QString UserPassword = QStringLiteral("geheim");
+
+// Records every message; questions get the queued answers (Yes when none is left).
+class RecordedMessages : public MessagePresenter {
+public:
+    RecordedMessages() { Message_SetPresenter(this); }
+    ~RecordedMessages() override { Message_SetPresenter(nullptr); }
+    MessageAnswer show(MessageIcon, const QString &text, const QString &, MessageButtons buttons) override {
+        texts.append(text);
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
+    }
+    QStringList texts;
+    QList<MessageAnswer> answers;
+};
+
+// Runs action on the active modal window of that class once it is open and ready (the
+// code under test runs the window's own event loop). A window that never opens fails the
+// test and closes whatever modal window is open instead.
+template <class Window>
+void whenModal(QObject *owner, std::function<bool(Window *)> ready, std::function<void(Window *)> action) {
+    auto *poll = new QTimer(owner);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, ready, action] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (window && window->isVisible() && ready(window)) {
+            poll->stop();
+            poll->deleteLater();
+            QApplication::setActiveWindow(window);
+            action(window);
+        } else if (clock->elapsed() > 5000) {
+            poll->stop();
+            poll->deleteLater();
+            for (int i = 0; i < 5; ++i)
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    dialog->done(-1);
+            QFAIL("the window never opened");
+        }
+    });
+    poll->start(10);
+}
+
+// The study window once its session has started.
+void whenStudying(QObject *owner, std::function<void(frmStudyMain *)> action) {
+    whenModal<frmStudyMain>(
+        owner, [](frmStudyMain *w) { return w->session().state() != StudyState::Idle; }, std::move(action));
+}
+// The results window once it shows its figures.
+void whenResults(QObject *owner, std::function<void(frmResult *)> action) {
+    whenModal<frmResult>(owner, [](frmResult *r) { return r->resultsShown(); }, std::move(action));
+}
+
+void answer(frmStudyMain *w, const QString &typed) {
+    QVERIFY(w->inputBox()->isVisible());
+    QVERIFY(w->inputBox()->isEnabled());
+    QTest::keyClicks(w->inputBox(), typed);
+    QTest::keyClick(w->inputBox(), Qt::Key_Return);
+}
+
+// Enter as the learner presses it: to the widget with the focus, or to the window.
+void pressEnter(frmStudyMain *w) {
+    QWidget *target = QApplication::focusWidget();
+    if (!target || !target->isVisible() || !target->isEnabled() || (target != w && !w->isAncestorOf(target)))
+        target = w;
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
+using Entry = QPair<QString, QString>; // foreign, native
+
+} // namespace
+
+class StudyFlowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_base;
+    std::unique_ptr<MemorySettingsStore> m_store;
+    std::unique_ptr<Trainer> m_trainer;
+    std::unique_ptr<RecordedMessages> m_messages;
+    std::unique_ptr<FRMMain> m_main;
+    std::unique_ptr<QObject> m_timers;
+    StudyRandom_Sequence m_random{QList<int>{0}};
+    QList<int> m_managerModes;
+    std::function<void(UnitManager &)> m_managerScript;
+
+    QString userDir() const { return Users_UserDir(m_trainer->app, UserName); }
+    QString path(const QString &name, const QString &ext = QStringLiteral(".lxu")) const {
+        return userDir() + u'/' + name + ext;
+    }
+    static QString stored(const QString &name, const QString &ext = QStringLiteral(".lxu")) {
+        return UserName + u'\\' + name + ext;
+    }
+
+    void writeUnit(const QString &name, const QList<Entry> &entries, const QString &intro = QString()) {
+        VocTable t = DataBase_New();
+        while (t.size() < entries.size())
+            t.append(MainVoc_Empty());
+        for (int i = 0; i < entries.size(); ++i) {
+            t[i].Foreign = entries[i].first;
+            t[i].Native = entries[i].second;
+        }
+        const UnitInfo info{QStringLiteral("About ") + name, intro, QStringLiteral("01.02.2024"),
+                            QStringLiteral("00.00.0000")};
+        QVERIFY(UnitStore_Save(path(name), t, info).ok);
+    }
+
+    // The stand-in for the unit manager chooses the unit called name in the user's folder.
+    void chooseScript(const QString &name, bool onlyUnknown = false) {
+        m_managerScript = [name, onlyUnknown](UnitManager &manager) {
+            int found = -1;
+            for (int i = 0; i < manager.items().size(); ++i)
+                if (manager.items()[i].Name == name)
+                    found = i;
+            QVERIFY2(found >= 0, qPrintable(name));
+            manager.itemClicked(found);
+            if (onlyUnknown)
+                manager.onlyUnknownToggled(true);
+            QVERIFY(manager.action());
+        };
+    }
+
+    void clickPage(int i) { QTest::mouseClick(m_main->pageButton(i), Qt::LeftButton); }
+    template <class T>
+    T *control(QWidget *page, const QString &name) {
+        T *found = page->findChild<T *>(name);
+        [&] { QVERIFY2(found, qPrintable(name)); }();
+        return found;
+    }
+    // A click as the learner makes it: on the indicator of an option or check box (whose
+    // row may be wider than its caption), in the middle of a push button.
+    void click(QAbstractButton *button) {
+        QVERIFY(button->isVisible());
+        QVERIFY(button->isEnabled());
+        const bool indicator = qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button);
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+    }
+
+    LearningPage *learning() { return m_main->learningPage(); }
+    TestPage *test() { return m_main->testPage(); }
+    QLabel *learnUnitLabel() { return control<QLabel>(learning(), QStringLiteral("lblLabel_3")); }
+    QListWidget *testList() { return control<QListWidget>(test(), QStringLiteral("lstListFiles_0")); }
+    QStringList listed() {
+        QStringList out;
+        for (int i = 0; i < testList()->count(); ++i)
+            out.append(testList()->item(i)->text());
+        return out;
+    }
+
+private slots:
+    void init() {
+        m_timers = std::make_unique<QObject>();
+        m_base = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<MemorySettingsStore>();
+        m_trainer = std::make_unique<Trainer>(*m_store);
+        m_messages = std::make_unique<RecordedMessages>();
+        AppSettings &app = m_trainer->app;
+        app.ProgramVersion = QStringLiteral("2.05");
+        app.ProgramTitle = QStringLiteral("Lexitor 2.05");
+        app.ProgramDir = QStringLiteral(LEXITOR_PROGRAM_DIR "/");
+        app.TimeFormatID = 0;
+        AppSettings_SetUserBaseDir(app, m_base->path());
+        QVERIFY(Settings_CheckUserDirs(app));
+        const QString pack = QStringLiteral(LEXITOR_PROGRAM_DIR "/") +
+                             qEnvironmentVariable("LEXITOR_TEST_PACK", QStringLiteral("german.lng"));
+        QVERIFY(LanguagePack_Load(pack).ok);
+        app.LangPack = pack;
+        m_trainer->users.append(User_NewRecord(UserName, Password_Hash(UserPassword), false, app.DefaultFont));
+        QVERIFY(Users_CreateDir(app, UserName));
+        Shell_SetOpener([](const QUrl &) { return true; });
+
+        m_main = std::make_unique<FRMMain>(*m_trainer);
+        m_main->setStudyRandom(&m_random);
+        m_managerModes.clear();
+        m_managerScript = nullptr;
+        m_main->setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
+            m_managerModes.append(context.Mode);
+            UnitManager manager(context, port);
+            manager.open();
+            if (m_managerScript)
+                m_managerScript(manager);
+            m_managerScript = nullptr;
+            manager.close();
+        });
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+
+        // The real login.
+        whenModal<FRMLogin>(m_timers.get(), [](FRMLogin *) { return true; }, [](FRMLogin *login) {
+            login->userBox()->setEditText(UserName);
+            login->passwordBox()->clear();
+            QTest::keyClicks(login->passwordBox(), UserPassword);
+            QTest::mouseClick(login->okButton(), Qt::LeftButton);
+        });
+        m_main->LoginProcess_Begin();
+        QVERIFY(m_trainer->isLoggedIn());
+        m_messages->texts.clear();
+    }
+
+    void cleanup() {
+        m_timers.reset();
+        m_main.reset();
+        Shell_SetOpener({});
+        m_messages.reset();
+        m_trainer.reset();
+        m_store.reset();
+        m_base.reset();
+    }
+
+    // The learning page chooses a unit through the unit manager (mode 4), learns it with
+    // the unit's intro and the input box, and keeps the unit for another round; a choice
+    // left without a new unit keeps the one chosen; leaving the page forgets it.
+    void learningAUnit() {
+        writeUnit(QStringLiteral("Tiere"),
+                  {{QStringLiteral("dog"), QStringLiteral("Hund")}, {QStringLiteral("cat"), QStringLiteral("Katze")}},
+                  QStringLiteral("Animals at home"));
+        clickPage(PageLearning);
+        QVERIFY(m_main->pageFrame(1)->isVisible());
+        QVERIFY(learning()->isVisible());
+        QCOMPARE(learnUnitLabel()->text(), LangText(153));
+        QVERIFY(!learning()->cmdStart()->isEnabled());
+
+        click(control<QRadioButton>(learning(), QStringLiteral("OPTOption2_6"))); // fixed order
+        QCOMPARE(learning()->state().vocOrder, int(VocOrder_Fixed));
+        chooseScript(QStringLiteral("Tiere"));
+        click(control<QPushButton>(learning(), QStringLiteral("CMDAction_9")));
+        QCOMPARE(m_managerModes, QList<int>{LoadModeLearning});
+        QCOMPARE(m_trainer->session.UnitLoadMode, int(LoadModeImport));
+        QCOMPARE(learnUnitLabel()->text(), UserName + QStringLiteral("\\Tiere"));
+        QCOMPARE(m_trainer->session.StudiedUnit.FileName, stored(QStringLiteral("Tiere")));
+
+        // The manager left without a choice: the unit stays, with its file name.
+        m_managerScript = nullptr;
+        click(control<QPushButton>(learning(), QStringLiteral("CMDAction_9")));
+        QCOMPARE(learnUnitLabel()->text(), UserName + QStringLiteral("\\Tiere"));
+        QCOMPARE(m_trainer->session.StudiedUnit.FileName, stored(QStringLiteral("Tiere")));
+
+        for (int round = 0; round < 2; ++round) {
+            bool learnt = false;
+            whenStudying(m_timers.get(), [&](frmStudyMain *w) {
+                QVERIFY(m_main->isEnabled());
+                QCOMPARE(w->unitLabel()->text(), UserName + QStringLiteral("\\Tiere"));
+                QVERIFY(w->introPanel()->isVisible());
+                QCOMPARE(w->introText()->toPlainText(), QStringLiteral("Animals at home"));
+                QTest::mouseClick(w->startButton(), Qt::LeftButton);
+                QCOMPARE(w->cardLine(0)->text(), QStringLiteral("dog"));
+                QCOMPARE(w->cardLine(1)->text(), QStringLiteral("Hund"));
+                QVERIFY(w->inputBox()->isVisible());
+                QTest::keyClicks(w->inputBox(), QStringLiteral("Hund"));
+                QTest::keyClick(w->inputBox(), Qt::Key_Return);
+                QCOMPARE(w->cardLine(0)->text(), QStringLiteral("cat"));
+                QCOMPARE(w->cardLine(1)->text(), QStringLiteral("Katze"));
+                learnt = true;
+                QTest::keyClick(w->inputBox(), Qt::Key_Return);
+            });
+            click(learning()->cmdStart());
+            QVERIFY(learnt);
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(m_trainer->session.Study.SessionKind, StudyKind::Learning);
+            QCOMPARE(m_trainer->session.Study.VocOrder, int(VocOrder_Fixed));
+        }
+        // Learning stores no results.
+        QVERIFY(m_trainer->session.Records.records().isEmpty());
+        QVERIFY(!QFile::exists(path(QStringLiteral("Tiere"), QStringLiteral(".lx1"))));
+        QCOMPARE(UnitStore_Load(path(QStringLiteral("Tiere"))).info.LastTest, QStringLiteral("00.00.0000"));
+
+        clickPage(PageTest);
+        QVERIFY(m_trainer->session.LearnUnitChoice.Path.isEmpty());
+        QVERIFY(m_trainer->session.StudiedUnit.FileName.isEmpty());
+        clickPage(PageLearning);
+        QCOMPARE(learnUnitLabel()->text(), LangText(153));
+        QVERIFY(!learning()->cmdStart()->isEnabled());
+    }
+
+    // A series of two units added through the unit manager (mode 3) is tested through to
+    // both results; the words not known go into the first unit's ".lx1" file, each unit
+    // gets its learning record and today as its last test; the unit manager's records
+    // button then shows the stored trend. Leaving the page empties the series.
+    void testingASeriesOfTwoUnits() {
+        writeUnit(QStringLiteral("Haus"),
+                  {{QStringLiteral("house"), QStringLiteral("Haus")}, {QStringLiteral("door"), QStringLiteral("Tür")}});
+        writeUnit(QStringLiteral("Baum"), {{QStringLiteral("tree"), QStringLiteral("Baum")}});
+        clickPage(PageTest);
+        QVERIFY(m_main->pageFrame(2)->isVisible());
+        QCOMPARE(listed(), QStringList{LangText(103)});
+        QVERIFY(!test()->cmdStart()->isEnabled());
+
+        for (const QString &name : {QStringLiteral("Haus"), QStringLiteral("Baum")}) {
+            chooseScript(name);
+            click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
+        }
+        QCOMPARE(m_managerModes, (QList<int>{LoadModeTestList, LoadModeTestList}));
+        QCOMPARE(listed(), (QStringList{UserName + QStringLiteral("\\Haus"), UserName + QStringLiteral("\\Baum")}));
+        QVERIFY(test()->cmdStart()->isEnabled());
+        click(control<QRadioButton>(test(), QStringLiteral("optOption_6")));  // fixed order
+        click(control<QCheckBox>(test(), QStringLiteral("chkCheck_3")));      // no repetition
+        QCOMPARE(test()->state().vocOrder, int(VocOrder_Fixed));
+        QVERIFY(!test()->state().repeatOn);
+
+        int resultsSeen = 0;
+        whenStudying(m_timers.get(), [&](frmStudyMain *w) {
+            QVERIFY(m_main->isEnabled());
+            QCOMPARE(w->unitLabel()->text(), UserName + QStringLiteral("\\Haus"));
+            QCOMPARE(w->cardLine(0)->text(), QStringLiteral("Haus"));
+            answer(w, QStringLiteral("house"));
+            QCOMPARE(w->shownPicture(), StudyPicture::Right);
+            pressEnter(w);
+            QCOMPARE(w->cardLine(0)->text(), QStringLiteral("Tür"));
+            answer(w, QStringLiteral("gate"));
+            QCOMPARE(w->shownPicture(), StudyPicture::Wrong);
+            whenResults(m_timers.get(), [&](frmResult *r) {
+                ++resultsSeen;
+                QCOMPARE(r->frame(0)->title(), LangText(751) + QStringLiteral(" (") + UserName + QStringLiteral("\\Haus)"));
+                QCOMPARE(r->percentLabel()->text(), QStringLiteral("50%"));
+                QTest::mouseClick(r->closeButton(), Qt::LeftButton);
+            });
+            pressEnter(w);
+            QVERIFY(QTest::qWaitFor([&] { return w->cardLine(0)->text() == QStringLiteral("Baum"); }, 3000));
+            QCOMPARE(resultsSeen, 1);
+            QCOMPARE(w->unitLabel()->text(), UserName + QStringLiteral("\\Baum"));
+            answer(w, QStringLiteral("tree"));
+            whenResults(m_timers.get(), [&](frmResult *r) {
+                ++resultsSeen;
+                QCOMPARE(r->percentLabel()->text(), QStringLiteral("100%"));
+                QCOMPARE(r->trendGraph()->trend().count, 1);
+                QTest::keyClick(r, Qt::Key_Escape);
+            });
+            pressEnter(w);
+        });
+        click(test()->cmdStart());
+        QCOMPARE(resultsSeen, 2);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_trainer->session.UnitLoadMode, int(LoadModeImport));
+
+        // The words not known, the records and the last-test dates.
+        const UnitLoadResult unknown = UnitStore_Load(path(QStringLiteral("Haus"), QStringLiteral(".lx1")));
+        QCOMPARE(unknown.status, UnitLoadStatus::Ok);
+        QStringList unknownWords;
+        for (const MainVoc &m : unknown.table)
+            if (!m.isEmpty())
+                unknownWords.append(m.Foreign);
+        QCOMPARE(unknownWords, QStringList{QStringLiteral("door")});
+        QVERIFY(!QFile::exists(path(QStringLiteral("Baum"), QStringLiteral(".lx1"))));
+        const LearningRecords &records = m_trainer->session.Records.records();
+        QCOMPARE(records.entriesOf(stored(QStringLiteral("Haus"))).size(), 1);
+        QCOMPARE(records.entriesOf(stored(QStringLiteral("Haus"))).first().Value, 50);
+        QCOMPARE(records.entriesOf(stored(QStringLiteral("Baum"))).first().Value, 100);
+        QCOMPARE(UnitStore_Load(path(QStringLiteral("Haus"))).info.LastTest, today());
+        QCOMPARE(UnitStore_Load(path(QStringLiteral("Baum"))).info.LastTest, today());
+        // The records reached the user's records file.
+        LearningRecordsStore reread;
+        reread.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
+        QCOMPARE(reread.records().entriesOf(stored(QStringLiteral("Baum"))).size(), 1);
+        // The series stays on the page for another round.
+        QCOMPARE(listed().size(), 2);
+
+        // Only the words not known, added as the unit's ".lx1".
+        chooseScript(QStringLiteral("Haus"), true);
+        click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
+        QCOMPARE(listed().last(), UserName + QStringLiteral("\\Haus*"));
+
+        // The unit manager's learning-records button: the stored trend, nothing stored.
+        bool trendShown = false;
+        m_managerScript = [&](UnitManager &manager) {
+            for (int i = 0; i < manager.items().size(); ++i)
+                if (manager.items()[i].Name == QStringLiteral("Haus"))
+                    manager.itemClicked(i);
+            QVERIFY(manager.controls().Button[ButtonRecords]);
+            whenResults(m_timers.get(), [&](frmResult *r) {
+                QCOMPARE(r->percentLabel()->text(), QStringLiteral("50%"));
+                QCOMPARE(r->trendGraph()->trend().count, 1);
+                trendShown = true;
+                QTest::mouseClick(r->closeButton(), Qt::LeftButton);
+            });
+            manager.showRecords();
+        };
+        click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
+        QVERIFY(trendShown);
+        QCOMPARE(records.entriesOf(stored(QStringLiteral("Haus"))).size(), 1);
+        QCOMPARE(listed().size(), 3);
+
+        clickPage(PageSettings);
+        QVERIFY(m_trainer->session.TestUnits.isEmpty());
+        clickPage(PageTest);
+        QCOMPARE(listed(), QStringList{LangText(103)});
+    }
+
+    // A unit of the series written by a newer version: text 565 is told, the study window
+    // ends at once, nothing is stored, and the main window takes input again.
+    void unitTooNewForTheTest() {
+        writeUnit(QStringLiteral("Neu"), {{QStringLiteral("new"), QStringLiteral("neu")}});
+        clickPage(PageTest);
+        chooseScript(QStringLiteral("Neu"));
+        click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
+        QFile file(path(QStringLiteral("Neu")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const qsizetype at = bytes.indexOf("v1.00");
+        QVERIFY(at >= 0);
+        bytes.replace(at, 5, "v9.00");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        QTimer::singleShot(5000, m_timers.get(), [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->done(-1);
+        });
+        click(test()->cmdStart());
+        QVERIFY(m_messages->texts.contains(LangText(565)));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(m_main->isEnabled());
+        QVERIFY(m_trainer->session.Records.records().isEmpty());
+        QVERIFY(!QFile::exists(path(QStringLiteral("Neu"), QStringLiteral(".lx1"))));
+        QVERIFY(m_trainer->session.StudiedUnit.Info.Intro.isEmpty());
+    }
+
+    // The study pages follow a change of language, and their task buttons show only
+    // while tasks wait.
+    void pagesTextsAndTasks() {
+        clickPage(PageTest);
+        QPushButton *tasks = control<QPushButton>(test(), QStringLiteral("CMDAction_20"));
+        QVERIFY(!tasks->isVisible());
+        QPushButton *learnTasks = control<QPushButton>(learning(), QStringLiteral("CMDAction_21"));
+        QCOMPARE(control<QPushButton>(test(), QStringLiteral("CMDAction_7"))->text(), LangText(104));
+
+        m_trainer->app.TestTasks.append(HandOverTask{});
+        m_main->GUI_Initialize(false);
+        clickPage(PageLearning);
+        clickPage(PageTest);
+        QVERIFY(tasks->isVisible());
+        QVERIFY(!learnTasks->isVisibleTo(learning()));
+
+        const QString english = QStringLiteral(LEXITOR_PROGRAM_DIR "/english.lng");
+        QVERIFY(LanguagePack_Load(english).ok);
+        m_main->GUI_Initialize(true);
+        QCOMPARE(control<QPushButton>(test(), QStringLiteral("CMDAction_7"))->text(), LangText(104));
+        QCOMPARE(listed(), QStringList{LangText(103)});
+        QCOMPARE(control<QLabel>(learning(), QStringLiteral("lblLabel_3"))->text(), LangText(153));
+    }
+};
+
+QTEST_MAIN(StudyFlowTest)
+#include "StudyFlowTest.moc"
