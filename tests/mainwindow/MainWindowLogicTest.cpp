@@ -228,12 +228,15 @@ TEST_F(PageSwitchTest, LeavingAPageRunsItsOwnRuleOnly) {
 TEST_F(PageSwitchTest, EditorWithoutChangesClosesWithoutQuestion) {
     session.Editor.UnitShown = true;
     session.Editor.FileName = QStringLiteral("bob\\a.lxu");
+    session.StudiedUnit.FileName = QStringLiteral("bob\\b.lxu");
     from(PageEditor);
     pages.click(PageSettings);
     EXPECT_TRUE(port.questions.isEmpty());
     EXPECT_EQ(decisions(port.calls), QStringList({"editorClose", "frame3", "settingsLoad"}));
     EXPECT_EQ(session.CurrentPage, PageSettings);
     EXPECT_TRUE(session.Editor.FileName.isEmpty());
+    // The unit last studied is forgotten too.
+    EXPECT_TRUE(session.StudiedUnit.FileName.isEmpty());
 }
 
 TEST_F(PageSwitchTest, ModifiedEditorAsksAndYesLeaves) {
