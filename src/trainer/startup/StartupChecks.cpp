@@ -2,7 +2,7 @@
 
 #include "shared/errors/Messages.h"
 #include "shared/files/FileSystem.h"
-#include "shared/files/SpecialFolders.h"
+#include "shared/files/SystemFolders.h"
 #include "shared/lang/LanguagePack.h"
 #include "shared/text/Numbers.h"
 

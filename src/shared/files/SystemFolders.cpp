@@ -1,4 +1,4 @@
-#include "shared/files/SpecialFolders.h"
+#include "shared/files/SystemFolders.h"
 
 #include "shared/errors/ErrorReport.h"
 

@@ -1,4 +1,4 @@
-#include "shared/files/SpecialFolders.h"
+#include "shared/files/SystemFolders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(SpecialFolders, DocumentsFolderHasNoTrailingSeparator) {
+TEST(SystemFolders, DocumentsFolderHasNoTrailingSeparator) {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
     const QString documents = config.filePath(QStringLiteral("My Documents"));
