@@ -12,10 +12,12 @@
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/Shell.h"
 #include "trainer/manager/UnitManager.h"
+#include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/startup/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/study/StudyRandom.h"
+#include "trainer/study/frmOptionHandler.h"
 #include "trainer/study/frmResult.h"
 #include "trainer/study/frmStudyMain.h"
 #include "trainer/study/widgets/LearningPage.h"
@@ -469,6 +471,34 @@ private slots:
         QVERIFY(m_trainer->session.Records.records().isEmpty());
         QVERIFY(!QFile::exists(path(QStringLiteral("Neu"), QStringLiteral(".lx1"))));
         QVERIFY(m_trainer->session.StudiedUnit.Info.Intro.isEmpty());
+    }
+
+    // An option set saved from the test page through the option set dialog is the one
+    // selected and applied when the page is entered again.
+    void optionSetSavedAndAppliedAgain() {
+        clickPage(PageTest);
+        click(control<QRadioButton>(test(), QStringLiteral("optOption_6"))); // fixed order
+        bool saved = false;
+        whenModal<frmOptionHandler>(m_timers.get(), [](frmOptionHandler *) { return true; },
+                                    [&](frmOptionHandler *dialog) {
+                                        QCOMPARE(dialog->mode(), frmOptionHandler::Mode::Save);
+                                        QTest::keyClicks(dialog->fileNameBox(), QStringLiteral("Fest"));
+                                        saved = true;
+                                        QTest::mouseClick(dialog->action(0), Qt::LeftButton);
+                                    });
+        click(control<QPushButton>(test(), QStringLiteral("CMDAction_5")));
+        QVERIFY(saved);
+        QComboBox *sets = control<QComboBox>(test(), QStringLiteral("cmbOptionSheets_0"));
+        QCOMPARE(sets->currentText(), QStringLiteral("Fest"));
+
+        clickPage(PageSettings);
+        QCOMPARE(m_trainer->currentUser().LastOptionFileTest, QStringLiteral("Fest"));
+        clickPage(PageTest);
+        QCOMPARE(sets->currentText(), QStringLiteral("Fest"));
+        QCOMPARE(test()->state().vocOrder, int(VocOrder_Fixed));
+        // The learning page knows nothing of the test page's set.
+        clickPage(PageLearning);
+        QCOMPARE(learning()->state().vocOrder, int(VocOrder_Random));
     }
 
     // The study pages follow a change of language, and their task buttons show only

@@ -19,6 +19,7 @@
 #include "trainer/manager/UnitOpening.h"
 #include "trainer/startup/Users.h"
 #include "trainer/study/StudyOptions.h"
+#include "trainer/study/frmOptionHandler.h"
 #include "trainer/study/frmResult.h"
 #include "trainer/study/frmStudyMain.h"
 #include "trainer/study/widgets/LearningPage.h"
@@ -219,6 +220,9 @@ FRMMain::FRMMain(Trainer &trainer)
     setFont(windowFont);
 
     Form_Build();
+    // Both study pages save and manage their option sets through the one dialog.
+    m_ownOptionDialogs = std::make_unique<OptionDialogs>(m_trainer, this);
+    setOptionDialogs(m_ownOptionDialogs.get());
     qApp->installEventFilter(this);
     Shell_SetBeforeOpen([this] { Window_Minimize(); });
     // A desktop log-out ends the program without the login: the settings are written then.
