@@ -1,6 +1,10 @@
 #include "BenchUnits.h"
 
+#include <QFile>
 #include <QString>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <random>
 
@@ -61,4 +65,20 @@ VocTable BenchUnits_MakeTable(int mains) {
 UnitInfo BenchUnits_MakeInfo() {
     return UnitInfo{QStringLiteral("Benchmark unit"), QStringLiteral("First line\nSecond line"),
                     QStringLiteral("11.06.2024"), QStringLiteral("00.00.0000")};
+}
+
+QByteArray BenchUnits_SmallUnitBytes(int n) {
+    QByteArray bytes = "\"v1.00\"\r\n\"i0;16.11.2005;" + QByteArray::number(20 + n % 80) +
+                       ";24.12.2007\"\r\n\"i1;Benchmark unit\"\r\n\"i2;First line#Second line\"\r\n";
+    for (int i = 1; i <= 20; ++i)
+        bytes += "\"" + QByteArray::number(i) + "<;>M<;>word " + QByteArray::number(i) + "<;>Wort<;><;>\"\r\n";
+    return bytes;
+}
+
+void BenchUnits_WriteFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
 }

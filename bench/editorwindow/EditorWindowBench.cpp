@@ -4,6 +4,7 @@
 // document, and the window is laid out and painted with the main list showing it.
 
 #include "BenchFigures.h"
+#include "BenchUnits.h"
 
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/UserSettings.h"
@@ -22,54 +23,10 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <random>
 
 namespace {
 
 constexpr int kSizes[] = {10000, 100000};
-
-// Texts of realistic lengths built from syllables, as the unit benchmarks use.
-class Words {
-public:
-    QString text(int lo, int hi) {
-        const int length = std::uniform_int_distribution<int>(lo, hi)(m_random);
-        QString out;
-        out.reserve(length + 4);
-        while (out.size() < length) {
-            if (!out.isEmpty() && chance(18))
-                out += u' ';
-            out += QString::fromUtf8(kSyllables[std::uniform_int_distribution<size_t>(0, kCount - 1)(m_random)]);
-        }
-        out.truncate(length);
-        return out;
-    }
-    bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(m_random) < percent; }
-
-private:
-    static constexpr const char *kSyllables[] = {"ka", "te", "ri", "mon", "sa", "lé", "vo", "ün", "ß",  "an",
-                                                 "chi", "o", "pla", "gu", "è", "str", "ne", "ä",  "ion", "ver"};
-    static constexpr size_t kCount = sizeof(kSyllables) / sizeof(kSyllables[0]);
-    std::mt19937 m_random{20240611};
-};
-
-VocTable makeTable(int mains) {
-    Words words;
-    VocTable table;
-    table.reserve(mains);
-    for (int r = 0; r < mains; ++r) {
-        MainVoc m;
-        m.Foreign = words.text(6, 18);
-        m.Native = words.text(8, 28);
-        if (words.chance(60))
-            m.Pronunciation = words.text(5, 11);
-        if (words.chance(30))
-            m.Annotation = words.text(8, 20);
-        for (int k = 0; k < 2; ++k)
-            m.Subs.append(SubVoc{words.text(10, 22), words.text(12, 24), QString(), QString()});
-        table.append(m);
-    }
-    return table;
-}
 
 // A logged-in session with the editor page shown and the units in the user's folder.
 class Session {
@@ -96,9 +53,8 @@ private:
         const QString folder = app.DataRoot + QStringLiteral("/Bench/");
         for (int mains : kSizes) {
             const QString path = folder + QStringLiteral("unit-%1.lxu").arg(mains);
-            const UnitInfo info{QStringLiteral("Benchmark unit"), QStringLiteral("First line\nSecond line"),
-                                QStringLiteral("11.06.2024"), QStringLiteral("00.00.0000")};
-            if (!UnitStore_Save(path, makeTable(mains), info).ok)
+            const UnitInfo info = BenchUnits_MakeInfo();
+            if (!UnitStore_Save(path, BenchUnits_MakeTable(mains), info).ok)
                 fail("cannot write a unit");
             m_paths[mains] = path;
         }

@@ -3,6 +3,7 @@
 // each folder, so that the walk passes over files as it does in real trees).
 
 #include "BenchFigures.h"
+#include "BenchUnits.h"
 
 #include "trainer/manager/UnitList.h"
 #include "trainer/manager/UnitTree.h"
@@ -20,24 +21,6 @@
 
 namespace {
 
-// A small unit as the list sees it: version line, header 0, description, intro, entries.
-QByteArray unitBytes(int n) {
-    QByteArray bytes = "\"v1.00\"\r\n\"i0;16.11.2005;" + QByteArray::number(20 + n % 80) +
-                       ";24.12.2007\"\r\n\"i1;Benchmark unit\"\r\n\"i2;First line#Second line\"\r\n";
-    for (int i = 1; i <= 20; ++i)
-        bytes += "\"" + QByteArray::number(i) + "<;>M<;>word " + QByteArray::number(i) +
-                 "<;>Wort<;><;>\"\r\n";
-    return bytes;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-}
-
 // The generated trees, made once per process.
 class Trees {
 public:
@@ -53,7 +36,7 @@ public:
         const QString dir = m_dir.filePath(QStringLiteral("list-%1").arg(units));
         QDir().mkpath(dir);
         for (int i = 0; i < units; ++i)
-            writeFile(dir + QStringLiteral("/Unit %1.lxu").arg(i, 5, 10, QLatin1Char('0')), unitBytes(i));
+            BenchUnits_WriteFile(dir + QStringLiteral("/Unit %1.lxu").arg(i, 5, 10, QLatin1Char('0')), BenchUnits_SmallUnitBytes(i));
         return m_folders[units] = dir;
     }
     // The data root of a user "bench" whose folder holds that many folders: groups of
@@ -83,7 +66,7 @@ private:
     void makeFolder(const QString &path, int &made) {
         QDir().mkpath(path);
         for (int i = 0; i < 5; ++i)
-            writeFile(path + QStringLiteral("/Unit %1.lxu").arg(i), unitBytes(i));
+            BenchUnits_WriteFile(path + QStringLiteral("/Unit %1.lxu").arg(i), BenchUnits_SmallUnitBytes(i));
         ++made;
     }
 

@@ -4,6 +4,7 @@
 // The file reading alone is measured by bench_manager.
 
 #include "BenchFigures.h"
+#include "BenchUnits.h"
 
 #include "trainer/manager/UnitManager.h"
 #include "trainer/manager/frmFileHandler.h"
@@ -25,22 +26,6 @@
 
 namespace {
 
-QByteArray unitBytes(int n) {
-    QByteArray bytes = "\"v1.00\"\r\n\"i0;16.11.2005;" + QByteArray::number(20 + n % 80) +
-                       ";24.12.2007\"\r\n\"i1;Benchmark unit\"\r\n\"i2;First line#Second line\"\r\n";
-    for (int i = 1; i <= 20; ++i)
-        bytes += "\"" + QByteArray::number(i) + "<;>M<;>word " + QByteArray::number(i) + "<;>Wort<;><;>\"\r\n";
-    return bytes;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-}
-
 // One data root with a user per size: "list<N>" holds N units in the own folder,
 // "tree<N>" N folders below it (groups of sub-folders, five units in each).
 class Data {
@@ -57,7 +42,7 @@ public:
             const QString dir = m_dir.filePath(user);
             QDir().mkpath(dir + QStringLiteral("/options"));
             for (int i = 0; i < units; ++i)
-                writeFile(dir + QStringLiteral("/Unit %1.lxu").arg(i, 5, 10, QLatin1Char('0')), unitBytes(i));
+                BenchUnits_WriteFile(dir + QStringLiteral("/Unit %1.lxu").arg(i, 5, 10, QLatin1Char('0')), BenchUnits_SmallUnitBytes(i));
         }
         return user;
     }
@@ -86,7 +71,7 @@ private:
     void makeFolder(const QString &path, int &made) {
         QDir().mkpath(path);
         for (int i = 0; i < 5; ++i)
-            writeFile(path + QStringLiteral("/Unit %1.lxu").arg(i), unitBytes(i));
+            BenchUnits_WriteFile(path + QStringLiteral("/Unit %1.lxu").arg(i), BenchUnits_SmallUnitBytes(i));
         ++made;
     }
 
