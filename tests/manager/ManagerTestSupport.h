@@ -7,6 +7,7 @@
 #include "shared/errors/ErrorReport.h"
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
+#include "support/Recorders.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/units/UnitVersions.h"
 
@@ -53,56 +54,6 @@ inline QByteArray unitBytes(const QByteArray &created, int count, const QByteArr
            "\"\r\n\"i1;" + description + "\"\r\n\"i2;" + intro + "\"\r\n" +
            "\"1<;>M<;>house<;>Haus<;><;>\"\r\n";
 }
-
-struct Message {
-    MessageIcon icon;
-    QString text;
-};
-
-// Records every message; questions get the queued answers (Yes when none is left).
-class RecordedMessages : public MessagePresenter {
-public:
-    RecordedMessages() { Message_SetPresenter(this); }
-    ~RecordedMessages() override { Message_SetPresenter(nullptr); }
-    MessageAnswer show(MessageIcon icon, const QString &text, const QString &,
-                       MessageButtons buttons) override {
-        messages.append({icon, text});
-        if (buttons == MessageButtons::Ok)
-            return MessageAnswer::Ok;
-        return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
-    }
-    QStringList texts() const {
-        QStringList result;
-        for (const Message &m : messages)
-            result.append(m.text);
-        return result;
-    }
-    QList<Message> messages;
-    QList<MessageAnswer> answers;
-};
-
-// Records error reports.
-class RecordedReports : public ErrorPresenter {
-public:
-    RecordedReports() : m_saved(ErrorReport_Config()) {
-        ErrorReportConfig config;
-        config.endProgram = [] {};
-        ErrorReport_Configure(config);
-        ErrorReport_SetPresenter(this);
-    }
-    ~RecordedReports() override {
-        ErrorReport_SetPresenter(nullptr);
-        ErrorReport_Configure(m_saved);
-    }
-    ErrorChoice presentError(const QString &record, bool) override {
-        records.append(record);
-        return ErrorChoice::Continue;
-    }
-    QStringList records;
-
-private:
-    ErrorReportConfig m_saved;
-};
 
 // Records what the dialog asks of the windows.
 class RecordingPort : public UnitManagerPort {
