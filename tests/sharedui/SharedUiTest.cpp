@@ -5,6 +5,7 @@
 #include "shared/ui/ErrorDialogPresenter.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/MessageBoxPresenter.h"
+#include "shared/ui/QtTexts.h"
 #include "shared/ui/Shell.h"
 #include "shared/ui/frmError.h"
 
@@ -256,6 +257,25 @@ private slots:
         whenShown<QMessageBox>([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
         QCOMPARE(Message_Ask(MessageIcon::Warning, QStringLiteral("x"), QString(), MessageButtons::OkCancel),
                  MessageAnswer::Cancel);
+    }
+
+    // The buttons Qt names itself follow the interface language.
+    void messageBoxButtonsFollowTheInterfaceLanguage() {
+        MessageBoxPresenter::install();
+        QStringList captions;
+        auto askAndRead = [&] {
+            whenShown<QMessageBox>([&](QMessageBox *box) {
+                captions = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
+                box->button(QMessageBox::No)->click();
+            });
+            Message_Ask(MessageIcon::Question, QStringLiteral("?"), QString(), MessageButtons::YesNo);
+        };
+        QtTexts_Apply(true);
+        askAndRead();
+        QCOMPARE(captions, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+        QtTexts_Apply(false);
+        askAndRead();
+        QCOMPARE(captions, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
     }
 
     void formsIsLoadedComparesNamesWithoutCase() {

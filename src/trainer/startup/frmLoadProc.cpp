@@ -1,6 +1,7 @@
 #include "trainer/startup/frmLoadProc.h"
 
 #include "shared/lang/LanguagePack.h"
+#include "shared/ui/QtTexts.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/widgets/Artwork.h"
 
@@ -110,5 +111,7 @@ bool LanguagePack_LoadWithProgress(const QString &langPack) {
     };
     const LanguagePackLoadResult result = LanguagePack_Load(langPack, progress);
     delete window.data();
+    if (result.ok)
+        QtTexts_Apply(Language_IsGerman(langPack));
     return result.ok;
 }
