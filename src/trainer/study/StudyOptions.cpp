@@ -2,6 +2,7 @@
 
 #include "shared/files/Paths.h"
 #include "trainer/ui/SessionState.h"
+#include "shared/lang/LangTexts.h"
 
 #include <algorithm>
 
@@ -91,6 +92,13 @@ void LearnPage_SelectOrder(LearnPageState &page, int vocOrder) {
     page.vocOrder = vocOrder == VocOrder_Fixed ? VocOrder_Fixed : VocOrder_Random;
     if (page.vocOrder == VocOrder_Fixed)
         page.subVocsFollow = true;
+}
+
+QString StudyText_Join(const StudyText &text) {
+    QString joined;
+    for (const StudyTextPart &part : text)
+        joined += part.textNo >= 0 ? LangText(part.textNo) : part.literal;
+    return joined;
 }
 
 StudyText StudySlider_LabelPercent(int value) { return {StudyTextPart::plain(QString::number(value) + QStringLiteral(" %"))}; }

@@ -175,6 +175,9 @@ struct StudyTextPart {
 };
 using StudyText = QList<StudyTextPart>;
 
+// The pieces joined in order, the pack texts looked up by number.
+QString StudyText_Join(const StudyText &text);
+
 // The label beside each slider: Slider(0) "80 %", Slider(1) and Slider(2) the bare value,
 // Slider(3) the value, a blank and text 145.
 StudyText StudySlider_LabelPercent(int value);

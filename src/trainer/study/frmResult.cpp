@@ -26,13 +26,6 @@
 
 namespace {
 
-QString joined(const StudyText &text) {
-    QString s;
-    for (const StudyTextPart &part : text)
-        s += part.textNo >= 0 ? LangText(part.textNo) : part.literal;
-    return s;
-}
-
 QLabel *plainLabel(QWidget *parent, const QString &name) {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -269,7 +262,7 @@ void frmResult::GUI_PrintResults() {
     ResultsWrites writes;
     const ResultsView view = Results_PrintResults(m_trainer.session.StudiedUnit, m_data.totalCount,
                                                   m_data.rightCount, context(), m_trainer.session.Records, &writes);
-    Frame[0]->setTitle(joined(view.caption));
+    Frame[0]->setTitle(StudyText_Join(view.caption));
     lblLabel[1]->setText(QString::number(view.totalCount));
     lblLabel[3]->setText(QString::number(view.rightCount));
     lblLabel[5]->setText(LangText(view.gradeText));
@@ -289,7 +282,7 @@ void frmResult::GUI_PrintResultsWithoutSavingNew() {
         done(QDialog::Rejected);
         return;
     }
-    Frame[0]->setTitle(joined(view.caption));
+    Frame[0]->setTitle(StudyText_Join(view.caption));
     for (QLabel *label : lblLabel)
         label->hide();
     m_bar->setPercent(view.percent);

@@ -30,13 +30,6 @@
 
 namespace {
 
-QString joined(const StudyText &text) {
-    QString s;
-    for (const StudyTextPart &part : text)
-        s += part.textNo >= 0 ? LangText(part.textNo) : part.literal;
-    return s;
-}
-
 QColor statusColour(StudyColour colour) {
     switch (colour) {
     case StudyColour::DarkRed: return {188, 0, 0};
@@ -432,7 +425,7 @@ void frmStudyMain::GUI_Initialize() {
     const int screenWidth = screen() ? screen()->geometry().width() : width();
     m_layout = Study_Layout(settings, screenWidth, showKeyHelp, fullPath, m_trainer.app.DataRoot);
 
-    lblUnitFileName->setText(joined(m_layout.unitLabel));
+    lblUnitFileName->setText(StudyText_Join(m_layout.unitLabel));
     lblProgBar[2]->setText(LangText(340));
     lblUserInfo->setText(LangText(363));
     cmdStart->setText(LangText(364));
@@ -525,7 +518,7 @@ void frmStudyMain::Status_PrintOut(const StudyStatusLine &status) {
         font.setBold(true);
     lblStatus->setFont(font);
     setTextColour(lblStatus, statusColour(status.colour));
-    lblStatus->setText(joined(status.text));
+    lblStatus->setText(StudyText_Join(status.text));
 }
 
 void frmStudyMain::Screen_Show() {
@@ -577,9 +570,9 @@ void frmStudyMain::Screen_Show() {
     picProgBar[2]->setVisible(timeBar);
     picProgBar[2]->setPercent(s.timeBarPercent);
 
-    lblProgBar[0]->setText(joined(s.progressLabel));
+    lblProgBar[0]->setText(StudyText_Join(s.progressLabel));
     picProgBar[0]->setPercent(s.progressPercent);
-    lblProgBar[1]->setText(joined(s.successLabel));
+    lblProgBar[1]->setText(StudyText_Join(s.successLabel));
     picProgBar[1]->setPercent(s.successPercent);
     lblProgBar[1]->setVisible(m_layout.successVisible);
     picProgBar[1]->setVisible(m_layout.successVisible);

@@ -273,7 +273,7 @@ void LearningPage::setState(const LearnPageState &s) {
     m_box.setApplying(false);
     m_applying = false;
     enabled_Show();
-    lblSeconds->setText(StudyPage_JoinText(StudySlider_LabelSeconds(Slider2->value())));
+    lblSeconds->setText(StudyText_Join(StudySlider_LabelSeconds(Slider2->value())));
 }
 
 void LearningPage::option_Changed(QObject *control) {
@@ -289,7 +289,7 @@ void LearningPage::option_Changed(QObject *control) {
     m_box.optionChanged();
     optionSheets_Show();
     enabled_Show();
-    lblSeconds->setText(StudyPage_JoinText(StudySlider_LabelSeconds(Slider2->value())));
+    lblSeconds->setText(StudyText_Join(StudySlider_LabelSeconds(Slider2->value())));
 }
 
 void LearningPage::enabled_Show() {

@@ -10,13 +10,6 @@
 
 #include <algorithm>
 
-QString StudyPage_JoinText(const StudyText &text) {
-    QString joined;
-    for (const StudyTextPart &part : text)
-        joined += part.textNo >= 0 ? LangText(part.textNo) : part.literal;
-    return joined;
-}
-
 QGroupBox *StudyPage_Frame(QWidget *parent, const QString &objectName, QVBoxLayout *&layout) {
     auto *frame = new QGroupBox(parent);
     frame->setObjectName(objectName);

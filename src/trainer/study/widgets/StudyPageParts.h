@@ -29,8 +29,6 @@ public:
     virtual void OptionHandler_LoadManager(OptionSetKind kind, const QString &optionsDir, QWidget *parent) = 0;
 };
 
-// The pieces joined in order, pack texts resolved by number.
-QString StudyPage_JoinText(const StudyText &text);
 
 // A frame of a page: a titled group box with a vertical layout of small margins.
 QGroupBox *StudyPage_Frame(QWidget *parent, const QString &objectName, QVBoxLayout *&layout);

@@ -364,9 +364,9 @@ void TestPage::enabled_Show() {
 }
 
 void TestPage::sliderLabels_Show() {
-    lblLabel[0]->setText(StudyPage_JoinText(StudySlider_LabelPercent(Slider[0]->value())));
-    lblLabel[2]->setText(StudyPage_JoinText(StudySlider_LabelSeconds(Slider[1]->value())));
-    lblLabel[1]->setText(StudyPage_JoinText(StudySlider_LabelTimes(Slider[3]->value())));
+    lblLabel[0]->setText(StudyText_Join(StudySlider_LabelPercent(Slider[0]->value())));
+    lblLabel[2]->setText(StudyText_Join(StudySlider_LabelSeconds(Slider[1]->value())));
+    lblLabel[1]->setText(StudyText_Join(StudySlider_LabelTimes(Slider[3]->value())));
 }
 
 // ---------------------------------------------------------------------------------------
