@@ -96,49 +96,25 @@ void LearningPage::Form_Build() {
     grid->addWidget(frmHelp, 0, 1);
 
     // Option sets and start.
-    auto *right = new QVBoxLayout;
-    right->setSpacing(4);
-    QGroupBox *sets = frame(this, 14, l);
-    cmbOptionSheets = new QComboBox(sets);
-    cmbOptionSheets->setObjectName(QStringLiteral("cmbOptionSheets_1"));
-    cmbOptionSheets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbOptionSheets->setMinimumContentsLength(12);
-    l->addWidget(cmbOptionSheets);
-    auto *setButtons = new QHBoxLayout;
-    setButtons->setSpacing(6);
-    setButtons->addWidget(button(sets, 11));
-    setButtons->addWidget(button(sets, 12));
-    l->addLayout(setButtons);
-    right->addWidget(sets);
-    QGroupBox *begin = frame(this, 20, l);
-    auto *beginButtons = new QHBoxLayout;
-    beginButtons->setSpacing(6);
-    beginButtons->addWidget(button(begin, 21));
-    beginButtons->addStretch(1);
-    beginButtons->addWidget(button(begin, 10));
-    CMDAction[10]->setDefault(true);
-    QFont startFont = CMDAction[10]->font();
-    startFont.setBold(true);
-    CMDAction[10]->setFont(startFont);
-    l->addLayout(beginButtons);
-    right->addWidget(begin);
-    right->addStretch(1);
-    grid->addLayout(right, 0, 2);
+    QVBoxLayout *setsLayout = nullptr;
+    QGroupBox *sets = frame(this, 14, setsLayout);
+    cmbOptionSheets = StudyPage_OptionSheetsList(sets, QStringLiteral("cmbOptionSheets_1"));
+    QPushButton *firstSetButton = button(sets, 11);
+    QPushButton *secondSetButton = button(sets, 12);
+    QVBoxLayout *beginLayout = nullptr;
+    QGroupBox *begin = frame(this, 20, beginLayout);
+    QPushButton *tasks = button(begin, 21);
+    QPushButton *start = button(begin, 10);
+    grid->addLayout(StudyPage_SetsAndStartColumn(sets, setsLayout, cmbOptionSheets, firstSetButton, secondSetButton,
+                                                 begin, beginLayout, tasks, start),
+                    0, 2);
 
     // The options of the session, in two columns.
     QVBoxLayout *optionsLayout = nullptr;
     QGroupBox *options = frame(this, 9, optionsLayout);
-    options->setFlat(true);
-    optionsLayout->setContentsMargins(0, 2, 0, 0);
-    auto *columns = new QHBoxLayout;
-    columns->setSpacing(8);
-    optionsLayout->addLayout(columns, 1);
-    auto *left = new QVBoxLayout;
-    auto *second = new QVBoxLayout;
-    left->setSpacing(3);
-    second->setSpacing(3);
-    columns->addLayout(left, 1);
-    columns->addLayout(second, 1);
+    const StudyPageColumns columns = StudyPage_OptionColumns(options, optionsLayout);
+    QVBoxLayout *left = columns.left;
+    QVBoxLayout *second = columns.right;
 
     QGroupBox *f = frame(options, 10, l);
     option(f, l, 1);

@@ -2,9 +2,12 @@
 
 #include "shared/lang/LangTexts.h"
 
+#include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -17,6 +20,57 @@ QGroupBox *StudyPage_Frame(QWidget *parent, const QString &objectName, QVBoxLayo
     layout->setContentsMargins(8, 2, 8, 4);
     layout->setSpacing(1);
     return frame;
+}
+
+QComboBox *StudyPage_OptionSheetsList(QWidget *parent, const QString &objectName) {
+    auto *list = new QComboBox(parent);
+    list->setObjectName(objectName);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(12);
+    return list;
+}
+
+QVBoxLayout *StudyPage_SetsAndStartColumn(QGroupBox *sets, QVBoxLayout *setsLayout, QComboBox *list,
+                                          QPushButton *firstSetButton, QPushButton *secondSetButton,
+                                          QGroupBox *begin, QVBoxLayout *beginLayout, QPushButton *tasks,
+                                          QPushButton *start) {
+    auto *column = new QVBoxLayout;
+    column->setSpacing(4);
+    setsLayout->addWidget(list);
+    auto *setButtons = new QHBoxLayout;
+    setButtons->setSpacing(6);
+    setButtons->addWidget(firstSetButton);
+    setButtons->addWidget(secondSetButton);
+    setsLayout->addLayout(setButtons);
+    column->addWidget(sets);
+
+    auto *beginButtons = new QHBoxLayout;
+    beginButtons->setSpacing(6);
+    beginButtons->addWidget(tasks);
+    beginButtons->addStretch(1);
+    beginButtons->addWidget(start);
+    start->setDefault(true);
+    QFont startFont = start->font();
+    startFont.setBold(true);
+    start->setFont(startFont);
+    beginLayout->addLayout(beginButtons);
+    column->addWidget(begin);
+    column->addStretch(1);
+    return column;
+}
+
+StudyPageColumns StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout) {
+    options->setFlat(true);
+    optionsLayout->setContentsMargins(0, 2, 0, 0);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(8);
+    optionsLayout->addLayout(columns, 1);
+    StudyPageColumns result{new QVBoxLayout, new QVBoxLayout};
+    result.left->setSpacing(3);
+    result.right->setSpacing(3);
+    columns->addLayout(result.left, 1);
+    columns->addLayout(result.right, 1);
+    return result;
 }
 
 StudySliderRow StudyPage_SliderRow(QWidget *parent, int sliderIndex, int labelIndex, int min, int max,

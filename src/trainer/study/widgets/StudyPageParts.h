@@ -7,8 +7,10 @@
 
 #include <optional>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QSlider;
 class QVBoxLayout;
 class QWidget;
@@ -32,6 +34,24 @@ public:
 
 // A frame of a page: a titled group box with a vertical layout of small margins.
 QGroupBox *StudyPage_Frame(QWidget *parent, const QString &objectName, QVBoxLayout *&layout);
+
+// The option-set list of a page, wide enough for the standard set's name.
+QComboBox *StudyPage_OptionSheetsList(QWidget *parent, const QString &objectName);
+
+// The right column of a page: the option-set frame (the list above its two buttons) over
+// the start frame (the tasks button at the left, the start button at the right, bold and
+// the default button).
+QVBoxLayout *StudyPage_SetsAndStartColumn(QGroupBox *sets, QVBoxLayout *setsLayout, QComboBox *list,
+                                          QPushButton *firstSetButton, QPushButton *secondSetButton,
+                                          QGroupBox *begin, QVBoxLayout *beginLayout, QPushButton *tasks,
+                                          QPushButton *start);
+
+// The two columns inside a page's flat options frame.
+struct StudyPageColumns {
+    QVBoxLayout *left = nullptr;
+    QVBoxLayout *right = nullptr;
+};
+StudyPageColumns StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout);
 
 // A slider with the label that shows its value, side by side; indent moves it in under
 // the option that switches it on.

@@ -90,49 +90,25 @@ void TestPage::Form_Build() {
     grid->addWidget(frmHelp, 0, 1);
 
     // Option sets and start.
-    auto *right = new QVBoxLayout;
-    right->setSpacing(4);
-    QGroupBox *sets = frame(this, 7, l);
-    cmbOptionSheets = new QComboBox(sets);
-    cmbOptionSheets->setObjectName(QStringLiteral("cmbOptionSheets_0"));
-    cmbOptionSheets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbOptionSheets->setMinimumContentsLength(12);
-    l->addWidget(cmbOptionSheets);
-    auto *setButtons = new QHBoxLayout;
-    setButtons->setSpacing(6);
-    setButtons->addWidget(button(sets, 8));
-    setButtons->addWidget(button(sets, 5));
-    l->addLayout(setButtons);
-    right->addWidget(sets);
-    QGroupBox *begin = frame(this, 1, l);
-    auto *beginButtons = new QHBoxLayout;
-    beginButtons->setSpacing(6);
-    beginButtons->addWidget(button(begin, 20));
-    beginButtons->addStretch(1);
-    beginButtons->addWidget(button(begin, 6));
-    CMDAction[6]->setDefault(true);
-    QFont startFont = CMDAction[6]->font();
-    startFont.setBold(true);
-    CMDAction[6]->setFont(startFont);
-    l->addLayout(beginButtons);
-    right->addWidget(begin);
-    right->addStretch(1);
-    grid->addLayout(right, 0, 2);
+    QVBoxLayout *setsLayout = nullptr;
+    QGroupBox *sets = frame(this, 7, setsLayout);
+    cmbOptionSheets = StudyPage_OptionSheetsList(sets, QStringLiteral("cmbOptionSheets_0"));
+    QPushButton *firstSetButton = button(sets, 8);
+    QPushButton *secondSetButton = button(sets, 5);
+    QVBoxLayout *beginLayout = nullptr;
+    QGroupBox *begin = frame(this, 1, beginLayout);
+    QPushButton *tasks = button(begin, 20);
+    QPushButton *start = button(begin, 6);
+    grid->addLayout(StudyPage_SetsAndStartColumn(sets, setsLayout, cmbOptionSheets, firstSetButton, secondSetButton,
+                                                 begin, beginLayout, tasks, start),
+                    0, 2);
 
     // The options of the test, in two columns.
     QVBoxLayout *optionsLayout = nullptr;
     QGroupBox *options = frame(this, 0, optionsLayout);
-    options->setFlat(true);
-    optionsLayout->setContentsMargins(0, 2, 0, 0);
-    auto *columns = new QHBoxLayout;
-    columns->setSpacing(8);
-    optionsLayout->addLayout(columns, 1);
-    auto *left = new QVBoxLayout;
-    auto *second = new QVBoxLayout;
-    left->setSpacing(3);
-    second->setSpacing(3);
-    columns->addLayout(left, 1);
-    columns->addLayout(second, 1);
+    const StudyPageColumns columns = StudyPage_OptionColumns(options, optionsLayout);
+    QVBoxLayout *left = columns.left;
+    QVBoxLayout *second = columns.right;
 
     QGroupBox *f = frame(options, 2, l);
     option(f, l, 0);
