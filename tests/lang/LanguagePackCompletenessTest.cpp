@@ -19,9 +19,11 @@ struct Use {
     int line = 0;
 };
 
-// The first place each literal text number is used: LangText(<number>) in the sources.
+// The first place each literal text number is used in the sources: LangText(<number>), and
+// StudyTextPart::text(<number>), the pack-text pieces the study logic hands to its windows.
 QMap<int, Use> scanTextNumbers(int *filesScanned) {
-    static const QRegularExpression call(QStringLiteral(R"(\bLangText\s*\(\s*(\d+)\s*\))"));
+    static const QRegularExpression call(
+        QStringLiteral(R"(\b(?:LangText|StudyTextPart::text)\s*\(\s*(\d+)\s*\))"));
     const QString root = QStringLiteral(LEXITOR_SOURCE_DIR);
     QMap<int, Use> uses;
     *filesScanned = 0;
