@@ -473,3 +473,33 @@ TEST_F(Manager, ImportLoadTakesDescriptionAndIntroAsANewUnit) {
     EXPECT_EQ(env.editor.Info.LastTest, "00.00.0000");
     EXPECT_EQ(table[0].Foreign, "house");
 }
+
+// A listed unit whose name itself ends in ".lxu" (saved as "Notes.lxu.lxu") is the unit
+// that opening, the test list and learning take, and the one whose properties show; the
+// unit "Notes.lxu" beside it is a different one.
+TEST_F(Manager, ListedUnitNamedWithTheExtensionIsTakenAsListed) {
+    env.unit("Notes.lxu.lxu", unitBytes("01.01.2020", 1, "00.00.0000", "double"));
+    env.unit("Notes.lxu", unitBytes("02.02.2020", 1, "00.00.0000", "single"));
+    const QString doubled = env.path(QStringLiteral("Notes.lxu.lxu"));
+
+    UnitManager editor = make(LoadModeEditor);
+    editor.open();
+    editor.itemClicked(itemIndex(editor, QStringLiteral("Notes.lxu")));
+    EXPECT_EQ(editor.chosenPath(), doubled);
+    EXPECT_EQ(editor.controls().Description, "double");
+    EXPECT_TRUE(editor.action());
+    EXPECT_EQ(env.editor.FileName, "bob\\Notes.lxu.lxu");
+    EXPECT_EQ(env.editor.Info.Description, "double");
+
+    UnitManager test = make(LoadModeTestList);
+    test.open();
+    test.itemClicked(itemIndex(test, QStringLiteral("Notes.lxu")));
+    EXPECT_TRUE(test.action());
+    EXPECT_EQ(env.study.TestUnits.last().Path, doubled);
+
+    UnitManager learning = make(LoadModeLearning);
+    learning.open();
+    learning.itemClicked(itemIndex(learning, QStringLiteral("Notes.lxu")));
+    EXPECT_TRUE(learning.action());
+    EXPECT_EQ(env.study.Learn.Path, doubled);
+}

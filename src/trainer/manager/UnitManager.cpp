@@ -223,7 +223,13 @@ QString UnitManager::itemText(int item, int column) const {
 QString UnitManager::chosenPath() const {
     if (m_node < 0 || m_node >= m_tree.Nodes.size())
         return QString();
-    return Files_UnitPath(m_tree.Nodes[m_node].Path, m_controls.FileName, m_context.Opening.DataRoot);
+    const QString &nodePath = m_tree.Nodes[m_node].Path;
+    if (saving())
+        return Files_UnitPath(nodePath, m_controls.FileName, m_context.Opening.DataRoot);
+    // Outside saving the box holds a listed unit's name as it stands: a unit saved as
+    // "Notes.lxu.lxu" is listed as "Notes.lxu" and must not turn into "Notes.lxu".
+    return Path_Join(Files_NodeFolder(nodePath, m_context.Opening.DataRoot),
+                     m_controls.FileName + QStringLiteral(".lxu"));
 }
 
 void UnitManager::treeFocused() { refresh(0); }

@@ -128,7 +128,8 @@ public:
     // What a file operation of the toolbar acts on now.
     ManagerTarget target() const;
 
-    // The unit path of the dialog: the selected folder, the file name box, ".lxu".
+    // The unit path of the dialog: the selected folder, the file name box, ".lxu" (a name
+    // typed for saving loses a trailing ".lxu" first; a listed name is taken as it stands).
     QString chosenPath() const;
 
 private:
