@@ -51,3 +51,17 @@ TEST(Paths, IsInsideComparesCanonicalComponents) {
     EXPECT_FALSE(Path_IsInside(tmp.path() + "/Lexitor2/x", root));
     EXPECT_FALSE(Path_IsInside(root + "/bob/escape/Lexitor2/x.lxu", root + "/bob")); // a link out
 }
+
+TEST(Paths, IsInsideRefusesALinkThatPointsOutsideToNothingYet) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = tmp.path() + "/Lexitor";
+    ASSERT_TRUE(QDir().mkpath(root + "/bob"));
+    // A link whose target does not exist yet: writing through it creates the target outside.
+    ASSERT_TRUE(QFile::link(tmp.path() + "/outside.lxu", root + "/bob/planted.lxu"));
+    ASSERT_TRUE(QFile::link(tmp.path() + "/outside-dir", root + "/bob/planted-dir"));
+
+    EXPECT_FALSE(Path_IsInside(root + "/bob/planted.lxu", root + "/bob"));
+    EXPECT_FALSE(Path_IsInside(root + "/bob/planted-dir/x.lxu", root + "/bob"));
+    EXPECT_TRUE(Path_IsInside(root + "/bob/new.lxu", root + "/bob"));
+}

@@ -46,6 +46,10 @@ QString canonicalOfMaybeMissing(const QString &path) {
     QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QStringList missingTail;
     while (!QFileInfo::exists(existing)) {
+        // A link to nothing (yet) counts as missing for exists(), but a write through it
+        // creates its target, wherever that is: its place cannot be known, so refuse it.
+        if (QFileInfo(existing).isSymLink())
+            return {};
         const int slash = existing.lastIndexOf(u'/');
         if (slash < 0)
             return {};

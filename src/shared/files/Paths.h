@@ -27,7 +27,8 @@ QString Path_FromDataRoot(QStringView stored, const QString &dataRoot);
 
 // True when path lies strictly inside dir, comparing canonical paths component by
 // component (links resolved; for a path that does not exist yet, its nearest existing
-// ancestor is resolved and the rest appended).
+// ancestor is resolved and the rest appended). A link whose target does not exist
+// anywhere on the path gives false: a write through it would land where the link points.
 bool Path_IsInside(const QString &path, const QString &dir);
 
 // The text behind the last "/" or "\", or the whole path when it has neither.
