@@ -162,3 +162,25 @@ TEST(LexitorTool, BadArgumentsShowTheUsage) {
         EXPECT_EQ(run.out, QString());
     }
 }
+
+TEST(LexitorTool, ConvertFailsWhenAnOldUnitCouldNotBeConverted) {
+    QTemporaryDir tmp;
+    const QString root = tmp.filePath("Lexitor");
+    copyTo("old.lxu", root + "/bob/good.lxu");
+    // An old unit holding a byte that Windows-1252 leaves undefined cannot be read, so it
+    // stays as it is: the run must not end as if everything was fine.
+    const QByteArray undecodable("\"1<;>M<;>caf\x81<;>Cafe<;><;>\"\r\n");
+    QDir().mkpath(root + "/bob");
+    {
+        QFile f(root + "/bob/bad.lxu");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(undecodable);
+    }
+
+    const ToolRun run = runTool({"convert", root});
+    EXPECT_EQ(run.exitCode, 1) << qPrintable(run.out + run.err);
+    EXPECT_TRUE(run.out.contains("converted: bob/good.lxu\n")) << qPrintable(run.out);
+    EXPECT_TRUE(run.out.contains("not converted: bob/bad.lxu\n")) << qPrintable(run.out);
+    EXPECT_TRUE(run.out.contains("converted files: 1\n")) << qPrintable(run.out);
+    EXPECT_EQ(readBytes(root + "/bob/bad.lxu"), undecodable);
+}

@@ -140,3 +140,22 @@ TEST(Convert, ConvertsTheOldFilesAndReportsEachStep) {
     EXPECT_EQ(LXUFiles_Convert({}), 0);
     FileLXU_SetDateSource({});
 }
+
+TEST(Convert, AnOldFileThatCannotBeConvertedIsToldAsFailed) {
+    QTemporaryDir tmp;
+    const QString root = tmp.filePath("Lexitor");
+    const QByteArray undecodable = "\"1<;>M<;>caf\x81<;>Cafe<;><;>\"\r\n";
+    writeBytes(root + "/bob/bad.lxu", undecodable);
+    writeBytes(root + "/bob/current.lxu", kCurrent);
+
+    QList<ConvertStep> steps;
+    EXPECT_EQ(LXUFiles_Convert(FileSearch_Start(root), [&](const ConvertStep &s) { steps.append(s); }), 0);
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_FALSE(steps[0].converted);
+    EXPECT_TRUE(steps[0].failed) << "the old file stayed unconverted";
+    EXPECT_FALSE(steps[1].failed) << "a current file needs nothing";
+    EXPECT_EQ(readBytes(root + "/bob/bad.lxu"), undecodable);
+
+    EXPECT_EQ(FileLXU_Convert(root + "/bob/bad.lxu"), UnitConvertOutcome::Failed);
+    EXPECT_EQ(FileLXU_Convert(root + "/bob/current.lxu"), UnitConvertOutcome::Unchanged);
+}

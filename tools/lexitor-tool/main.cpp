@@ -162,8 +162,9 @@ int convert(const QString &dir) {
     const int converted = LXUFiles_Convert(files, [&](const ConvertStep &step) {
         if (step.converted)
             out(QStringLiteral("converted: ") + QDir(dir).relativeFilePath(step.path) + u'\n');
-        if (!step.problem.isEmpty()) {
-            out(QStringLiteral("not converted: ") + step.problem + u'\n');
+        if (step.failed) {
+            out(QStringLiteral("not converted: ") + QDir(dir).relativeFilePath(step.path) +
+                (step.problem.isEmpty() ? QString() : QStringLiteral(": ") + step.problem) + u'\n');
             problem = true;
         }
     });

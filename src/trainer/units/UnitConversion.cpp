@@ -156,7 +156,9 @@ int LXUFiles_Convert(const QStringList &files,
         step.position = int(i) + 1;
         step.path = files[i];
         step.problem.clear();
-        step.converted = FileLXU_ConvertToRecentVersion(step.path, &step.problem);
+        const UnitConvertOutcome outcome = FileLXU_Convert(step.path, &step.problem);
+        step.converted = outcome == UnitConvertOutcome::Converted;
+        step.failed = outcome == UnitConvertOutcome::Failed;
         if (step.converted)
             ++step.convertedCount;
         if (progress)

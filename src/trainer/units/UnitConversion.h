@@ -39,6 +39,7 @@ struct ConvertStep {
     int position = 0;       // of the file in the list, from 1
     int total = 0;          // number of files in the list
     bool converted = false; // the file was converted now
+    bool failed = false;    // a file that needed converting could not be converted (reported)
     QString path;           // full path of the file
     QString problem;        // why a version 0.00 file could not be converted (write protection)
     int convertedCount = 0; // files converted so far

@@ -157,6 +157,10 @@ QString FileLXU_GetFormatVersion(const QString &path) {
 }
 
 bool FileLXU_ConvertToRecentVersion(const QString &path, QString *problem) {
+    return FileLXU_Convert(path, problem) == UnitConvertOutcome::Converted;
+}
+
+UnitConvertOutcome FileLXU_Convert(const QString &path, QString *problem) {
     const auto report = [&path](const Fault &fault) {
         Error_Report(QStringLiteral("Converting failed."),
                      QStringLiteral("Module1_FileLXU_ConvertToRecentVersion(") + path + u')',
@@ -170,36 +174,37 @@ bool FileLXU_ConvertToRecentVersion(const QString &path, QString *problem) {
     {
         if (!QFileInfo::exists(path)) {
             report(notFound());
-            return false;
+            return UnitConvertOutcome::Failed;
         }
         LineReader reader(path);
         if (!reader.open()) {
             report(accessError(reader.errorString()));
-            return false;
+            return UnitConvertOutcome::Failed;
         }
         QByteArrayView bytes;
         while (reader.next(bytes)) {
             if (bytes.isEmpty())
                 continue;
             if (bytes.size() >= 2 && bytes[1] == 'v')
-                return false;
+                return UnitConvertOutcome::Unchanged;
             break;
         }
         if (reader.failed()) {
             report(accessError(reader.errorString()));
-            return false;
+            return UnitConvertOutcome::Failed;
         }
     }
 
     const TextFileLines read = TextFile_ReadLines(path);
     if (read.status != TextFileStatus::Ok) {
         report(faultOf(read));
-        return false;
+        return UnitConvertOutcome::Failed;
     }
     qsizetype first = 0;
     while (first < read.lines.size() && read.lines[first].isEmpty())
         ++first;
-    return FileLXU_ConvertFrom000(read.lines.mid(first), path, problem);
+    return FileLXU_ConvertFrom000(read.lines.mid(first), path, problem) ? UnitConvertOutcome::Converted
+                                                                       : UnitConvertOutcome::Failed;
 }
 
 bool FileLXU_ConvertFrom000(const QStringList &lines, const QString &path, QString *problem) {

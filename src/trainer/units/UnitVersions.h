@@ -23,10 +23,18 @@ void FileLXU_SetDateSource(std::function<QDate()> today);
 // is missing, empty or cannot be read.
 QString FileLXU_GetFormatVersion(const QString &path);
 
+enum class UnitConvertOutcome {
+    Converted, // a version 0.00 file was rewritten in the current version
+    Unchanged, // the file is not version 0.00 and was not touched
+    Failed,    // the file could not be read or rewritten (reported); it stays as it was
+};
+
 // Converts a version 0.00 file to the current version; any other file stays byte for byte
-// as it is. True when the file was converted. When its write protection cannot be removed
-// the file stays unchanged and, if problem is given, it receives the note for the
-// conversion window.
+// as it is. When its write protection cannot be removed the file stays unchanged and, if
+// problem is given, it receives the note for the conversion window.
+UnitConvertOutcome FileLXU_Convert(const QString &path, QString *problem = nullptr);
+
+// FileLXU_Convert, true when the file was converted.
 bool FileLXU_ConvertToRecentVersion(const QString &path, QString *problem = nullptr);
 
 // Rewrites the file as the current version from its lines (the file's lines from its
