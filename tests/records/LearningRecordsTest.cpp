@@ -106,6 +106,25 @@ TEST(LearningRecords, AUnitListedTwiceKeepsOneElement) {
               (QList<RecordEntry>{{40, QStringLiteral("02.01.03 10:00")}, {30, QStringLiteral("01.01.03 10:00")}}));
 }
 
+TEST(LearningRecords, ADamagedLineEndsWhatItWouldHaveEnded) {
+    // 0x81 has no character in Windows-1252. The records behind a damaged header belong to
+    // no unit (not to the unit before it), and a damaged version line is no "v1.00".
+    const QByteArray header = "v1.00\r\n[Unit:anna\\a.lxu]\r\n#40,02.01.03 10:00\r\n"
+                              "[Unit:anna\\\x81.lxu]\r\n#10,01.01.03 10:00\r\n#20,01.01.03 09:00\r\n";
+    const LearningRecords r = LearningRecords::parse(header, everyUnitExists);
+    EXPECT_EQ(pathsOf(r), QStringList{QStringLiteral("anna\\a.lxu")});
+    EXPECT_EQ(r.entriesOf(QStringLiteral("anna\\a.lxu")),
+              (QList<RecordEntry>{{40, QStringLiteral("02.01.03 10:00")}}));
+
+    const QByteArray version = "[Unit:anna\\a.lxu]\r\n#40,01.01.03 10:00\r\n"
+                               "v2.00\x81\r\n"
+                               "[Unit:anna\\b.lxu]\r\n#50,01.01.03 10:00\r\n";
+    RecordsParseWarning warning = RecordsParseWarning::None;
+    const LearningRecords v = LearningRecords::parse(version, everyUnitExists, &warning);
+    EXPECT_EQ(warning, RecordsParseWarning::BadVersion);
+    EXPECT_EQ(pathsOf(v), QStringList{QStringLiteral("anna\\a.lxu")});
+}
+
 TEST(LearningRecords, AnotherVersionStopsReadingAndKeepsWhatWasRead) {
     const QByteArray file = "[Unit:anna\\a.lxu]\r\n#40,01.01.03 10:00\r\n"
                             "v2.00\r\n"

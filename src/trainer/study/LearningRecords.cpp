@@ -188,8 +188,19 @@ LearningRecords LearningRecords::parse(QByteArrayView bytes,
         const char first = line.front();
         if (first != 'v' && first != '[' && first != '#')
             continue;
-        if (!Cp1252::decode(line, text))
-            continue; // a damaged line is ignored like any other line it cannot use
+        if (!Cp1252::decode(line, text)) {
+            // A damaged line is ignored like any other line that cannot be used, but it
+            // still ends what it would have ended: a version line that is not "v1.00"
+            // stops reading, and the record lines behind a damaged header belong to no unit.
+            if (first == 'v') {
+                if (warning)
+                    *warning = RecordsParseWarning::BadVersion;
+                break;
+            }
+            if (first == '[')
+                dropCurrentIfEmpty();
+            continue;
+        }
 
         if (first == 'v') {
             if (text.toLower() != QStringLiteral("v") + QLatin1StringView(kTendFileVersion)) {
