@@ -199,6 +199,17 @@ TEST_F(ResultsFiles, NothingIsWrittenForUnitsOutsideTheUsersFolder) {
     EXPECT_TRUE(records.records().isEmpty());
 }
 
+TEST_F(ResultsFiles, AFileOfUnknownWordsThatLinksOutsideIsNotWritten) {
+    const QString outside = data.temp.filePath(QStringLiteral("elsewhere.txt"));
+    writeBytes(outside, "keep");
+    const QString lx1 = unitFile().left(unitFile().size() - 4) + QStringLiteral(".lx1");
+    ASSERT_TRUE(QFile::link(outside, lx1));
+    StudyUnknownList unknown;
+    unknown.add(StudyVoc{QStringLiteral("house"), QStringLiteral("Haus"), {}, {}});
+    EXPECT_EQ(Results_SaveUnknownVocs(unit, unknown, context, records), UnknownSaveStatus::Refused);
+    EXPECT_EQ(readBytes(outside), QByteArray("keep"));
+}
+
 TEST_F(ResultsFiles, TheWordsNotKnownBecomeTheFileOfUnknownWords) {
     StudyUnknownList unknown;
     // The first one has no foreign text: it is a word like any other and must be written.

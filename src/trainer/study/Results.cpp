@@ -157,6 +157,10 @@ UnknownSaveStatus Results_SaveUnknownVocs(const StudyUnit &unit, const StudyUnkn
         return UnknownSaveStatus::Refused;
 
     const QString storedTarget = Tendencies_LX1Path(unit.FileName);
+    // The companion file itself must stay inside too: a link in its place would lead the
+    // write elsewhere.
+    if (!Results_UnitIsWritable(storedTarget, context))
+        return UnknownSaveStatus::Refused;
     const QString target = Path_FromDataRoot(storedTarget, context.dataRoot);
     const QString procedure = QStringLiteral("frmResult_Files_SaveUnknownVocs()");
     const QString message = QStringLiteral("An error occurred while creating a file (unknown words)");
