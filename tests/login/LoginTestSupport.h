@@ -9,6 +9,7 @@
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/Passwords.h"
 #include "shared/settings/UserSettings.h"
+#include "support/NumberedTexts.h"
 #include "support/Recorders.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -21,15 +22,6 @@
 #include <memory>
 
 namespace logintest {
-
-inline QString T(int n) { return QStringLiteral("T%1").arg(n); }
-
-inline void installNumberedTexts() {
-    LangTexts texts;
-    for (int i = 0; i <= 830; ++i)
-        texts.Texts.append(T(i));
-    LangTexts_Set(texts);
-}
 
 // Hashing takes a noticeable moment: each password is hashed once per test program.
 inline const QString &hashOf(const QString &plain) {

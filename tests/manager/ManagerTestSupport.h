@@ -7,7 +7,9 @@
 #include "shared/errors/ErrorReport.h"
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
+#include "support/NumberedTexts.h"
 #include "support/Recorders.h"
+#include "support/TestFiles.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/units/UnitVersions.h"
 
@@ -21,30 +23,6 @@
 #include <QTemporaryDir>
 
 namespace managertest {
-
-inline QString T(int n) { return QStringLiteral("T") + QString::number(n); }
-
-inline void installNumberedTexts() {
-    LangTexts texts;
-    for (int i = 0; i <= 830; ++i)
-        texts.Texts.append(T(i));
-    LangTexts_Set(texts);
-}
-
-inline void writeBytes(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(bytes);
-}
-
-inline QByteArray readBytes(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
 
 // A current unit file with one main entry (and the header values given).
 inline QByteArray unitBytes(const QByteArray &created, int count, const QByteArray &lastTest,

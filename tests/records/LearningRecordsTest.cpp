@@ -217,7 +217,7 @@ TEST(LearningRecords, UpkeepOperations) {
 class RecordsStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        installNumberedTexts();
+        installNumberedTexts(800);
         writeBytes(data.path(QStringLiteral("anna/Englisch/Verben.lxu")), unitBytes());
         writeBytes(data.path(QStringLiteral("anna/Englisch/Nomen.lxu")), unitBytes());
     }

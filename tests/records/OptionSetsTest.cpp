@@ -164,7 +164,7 @@ TEST(OptionSetNames, NamesFromPathsAndExtensions) {
 
 class OptionSetFiles : public ::testing::Test {
 protected:
-    void SetUp() override { installNumberedTexts(); }
+    void SetUp() override { installNumberedTexts(800); }
     QString dir() const { return data.annaOptions; }
     QString file(const QString &name) const { return dir() + u'/' + name; }
 

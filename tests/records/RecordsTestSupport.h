@@ -8,6 +8,8 @@
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "support/FileSizeLimit.h"
+#include "support/NumberedTexts.h"
+#include "support/TestFiles.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -19,30 +21,6 @@
 #include <QTemporaryDir>
 
 namespace recordstest {
-
-inline QString T(int n) { return QStringLiteral("T") + QString::number(n); }
-
-inline void installNumberedTexts() {
-    LangTexts texts;
-    for (int i = 0; i <= 800; ++i)
-        texts.Texts.append(T(i));
-    LangTexts_Set(texts);
-}
-
-inline void writeBytes(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(bytes);
-}
-
-inline QByteArray readBytes(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
 
 // Records every message; questions get the queued answers (Yes when none is left).
 class RecordedMessages : public MessagePresenter {

@@ -129,7 +129,7 @@ TEST(Trend, OnlyTheNewestTenAreDrawnAndNoRecordsDrawNothing) {
 class ResultsFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        installNumberedTexts();
+        installNumberedTexts(800);
         context.dataRoot = data.root;
         context.userDir = data.anna;
         context.now = QDateTime(QDate(2002, 12, 12), QTime(18, 55));

@@ -7,6 +7,7 @@
 #include "shared/lang/LanguagePack.h"
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/UserSettings.h"
+#include "support/NumberedTexts.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/study/LearningRecords.h"
@@ -33,15 +34,6 @@
 #include <memory>
 
 namespace {
-
-QString T(int n) { return QStringLiteral("T") + QString::number(n); }
-
-void installNumberedTexts() {
-    LangTexts texts;
-    for (int i = 0; i <= 830; ++i)
-        texts.Texts.append(T(i));
-    LangTexts_Set(texts);
-}
 
 // Records every message; questions get the queued answers (Yes when none is left).
 class RecordedMessages : public MessagePresenter {
