@@ -1,5 +1,6 @@
 #include "BenchUnits.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -80,5 +81,38 @@ void BenchUnits_WriteFile(const QString &path, const QByteArray &bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
+    }
+}
+
+void BenchUnits_MakeUnitFolder(const QString &folder, int units) {
+    QDir().mkpath(folder);
+    for (int i = 0; i < units; ++i)
+        BenchUnits_WriteFile(folder + QStringLiteral("/Unit %1.lxu").arg(i, 5, 10, QLatin1Char('0')),
+                             BenchUnits_SmallUnitBytes(i));
+}
+
+namespace {
+
+void makeTreeFolder(const QString &path, int &made) {
+    QDir().mkpath(path);
+    for (int i = 0; i < 5; ++i)
+        BenchUnits_WriteFile(path + QStringLiteral("/Unit %1.lxu").arg(i), BenchUnits_SmallUnitBytes(i));
+    ++made;
+}
+
+} // namespace
+
+void BenchUnits_MakeFolderTree(const QString &userFolder, int folders) {
+    QDir().mkpath(userFolder + QStringLiteral("/options"));
+    int made = 0;
+    for (int top = 0; made < folders; ++top) {
+        const QString topic = userFolder + QStringLiteral("/Topic %1").arg(top);
+        makeTreeFolder(topic, made);
+        for (int sub = 0; sub < 24 && made < folders; ++sub) {
+            const QString lesson = topic + QStringLiteral("/Lesson %1").arg(sub);
+            makeTreeFolder(lesson, made);
+            if (sub % 3 == 0 && made < folders)
+                makeTreeFolder(lesson + QStringLiteral("/Extra"), made);
+        }
     }
 }

@@ -20,3 +20,10 @@ QByteArray BenchUnits_SmallUnitBytes(int n);
 
 // Writes the bytes to a new file; a failure ends the benchmark program.
 void BenchUnits_WriteFile(const QString &path, const QByteArray &bytes);
+
+// Fills the folder (made when missing) with that many small units named "Unit 00000.lxu" on.
+void BenchUnits_MakeUnitFolder(const QString &folder, int units);
+
+// Makes that many folders below userFolder (which gets its "options" folder): topics with
+// up to 24 lessons each, every third lesson with an extra folder, five small units in each.
+void BenchUnits_MakeFolderTree(const QString &userFolder, int folders);

@@ -34,9 +34,7 @@ public:
         if (it != m_folders.end())
             return it->second;
         const QString dir = m_dir.filePath(QStringLiteral("list-%1").arg(units));
-        QDir().mkpath(dir);
-        for (int i = 0; i < units; ++i)
-            BenchUnits_WriteFile(dir + QStringLiteral("/Unit %1.lxu").arg(i, 5, 10, QLatin1Char('0')), BenchUnits_SmallUnitBytes(i));
+        BenchUnits_MakeUnitFolder(dir, units);
         return m_folders[units] = dir;
     }
     // The data root of a user "bench" whose folder holds that many folders: groups of
@@ -46,30 +44,11 @@ public:
         if (it != m_roots.end())
             return it->second;
         const QString root = m_dir.filePath(QStringLiteral("tree-%1").arg(folders));
-        const QString user = root + QStringLiteral("/bench");
-        QDir().mkpath(user + QStringLiteral("/options"));
-        int made = 0;
-        for (int top = 0; made < folders; ++top) {
-            const QString a = user + QStringLiteral("/Topic %1").arg(top);
-            makeFolder(a, made);
-            for (int sub = 0; sub < 24 && made < folders; ++sub) {
-                const QString b = a + QStringLiteral("/Lesson %1").arg(sub);
-                makeFolder(b, made);
-                if (sub % 3 == 0 && made < folders)
-                    makeFolder(b + QStringLiteral("/Extra"), made);
-            }
-        }
+        BenchUnits_MakeFolderTree(root + QStringLiteral("/bench"), folders);
         return m_roots[folders] = root;
     }
 
 private:
-    void makeFolder(const QString &path, int &made) {
-        QDir().mkpath(path);
-        for (int i = 0; i < 5; ++i)
-            BenchUnits_WriteFile(path + QStringLiteral("/Unit %1.lxu").arg(i), BenchUnits_SmallUnitBytes(i));
-        ++made;
-    }
-
     QTemporaryDir m_dir;
     std::map<int, QString> m_folders;
     std::map<int, QString> m_roots;

@@ -41,40 +41,19 @@ public:
         if (m_made.insert({user, true}).second) {
             const QString dir = m_dir.filePath(user);
             QDir().mkpath(dir + QStringLiteral("/options"));
-            for (int i = 0; i < units; ++i)
-                BenchUnits_WriteFile(dir + QStringLiteral("/Unit %1.lxu").arg(i, 5, 10, QLatin1Char('0')), BenchUnits_SmallUnitBytes(i));
+            BenchUnits_MakeUnitFolder(dir, units);
         }
         return user;
     }
 
     QString treeUser(int folders) {
         const QString user = QStringLiteral("tree%1").arg(folders);
-        if (m_made.insert({user, true}).second) {
-            const QString dir = m_dir.filePath(user);
-            QDir().mkpath(dir + QStringLiteral("/options"));
-            int made = 0;
-            for (int top = 0; made < folders; ++top) {
-                const QString a = dir + QStringLiteral("/Topic %1").arg(top);
-                makeFolder(a, made);
-                for (int sub = 0; sub < 24 && made < folders; ++sub) {
-                    const QString b = a + QStringLiteral("/Lesson %1").arg(sub);
-                    makeFolder(b, made);
-                    if (sub % 3 == 0 && made < folders)
-                        makeFolder(b + QStringLiteral("/Extra"), made);
-                }
-            }
-        }
+        if (m_made.insert({user, true}).second)
+            BenchUnits_MakeFolderTree(m_dir.filePath(user), folders);
         return user;
     }
 
 private:
-    void makeFolder(const QString &path, int &made) {
-        QDir().mkpath(path);
-        for (int i = 0; i < 5; ++i)
-            BenchUnits_WriteFile(path + QStringLiteral("/Unit %1.lxu").arg(i), BenchUnits_SmallUnitBytes(i));
-        ++made;
-    }
-
     QTemporaryDir m_dir;
     std::map<QString, bool> m_made;
 };
