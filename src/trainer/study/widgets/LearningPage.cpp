@@ -16,12 +16,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-QString indexed(const char *name, int i) { return QString::fromLatin1(name) + u'_' + QString::number(i); }
-
-} // namespace
-
 LearningPage::LearningPage(const LearnUnit &unit, QWidget *parent) : QWidget(parent), m_unit(unit) {
     setObjectName(QStringLiteral("LearningPage"));
     Form_Build();
@@ -31,26 +25,17 @@ LearningPage::LearningPage(const LearnUnit &unit, QWidget *parent) : QWidget(par
 
 void LearningPage::Form_Build() {
     auto frame = [this](QWidget *parent, int i, QVBoxLayout *&layout) {
-        frmAbfrage[i] = StudyPage_Frame(parent, indexed("frmAbfrage", i), layout);
+        frmAbfrage[i] = StudyPage_Frame(parent, StudyPage_IndexedName("frmAbfrage", i), layout);
         return frmAbfrage[i];
     };
     auto option = [this](QWidget *parent, QLayout *layout, int i) {
-        OPTOption2[i] = new QRadioButton(parent);
-        OPTOption2[i]->setObjectName(indexed("OPTOption2", i));
-        if (layout)
-            layout->addWidget(OPTOption2[i]);
-        return OPTOption2[i];
+        return OPTOption2[i] = StudyPage_Control<QRadioButton>(parent, layout, "OPTOption2", i);
     };
     auto check = [this](QWidget *parent, QLayout *layout, int i) {
-        chkCheck2[i] = new QCheckBox(parent);
-        chkCheck2[i]->setObjectName(indexed("chkCheck2", i));
-        layout->addWidget(chkCheck2[i]);
-        return chkCheck2[i];
+        return chkCheck2[i] = StudyPage_Control<QCheckBox>(parent, layout, "chkCheck2", i);
     };
     auto button = [this](QWidget *parent, int i) {
-        CMDAction[i] = new QPushButton(parent);
-        CMDAction[i]->setObjectName(indexed("CMDAction", i));
-        return CMDAction[i];
+        return CMDAction[i] = StudyPage_Control<QPushButton>(parent, nullptr, "CMDAction", i);
     };
     auto group = [this](std::initializer_list<int> members) {
         auto *g = new QButtonGroup(this);

@@ -3,6 +3,7 @@
 #include "trainer/study/OptionSets.h"
 #include "trainer/study/StudyOptions.h"
 
+#include <QLayout>
 #include <QString>
 
 #include <optional>
@@ -31,6 +32,22 @@ public:
     virtual void OptionHandler_LoadManager(OptionSetKind kind, const QString &optionsDir, QWidget *parent) = 0;
 };
 
+
+// The object name of control i of a numbered family of controls: name + "_" + i.
+inline QString StudyPage_IndexedName(const char *name, int i) {
+    return QString::fromLatin1(name) + u'_' + QString::number(i);
+}
+
+// A control of a numbered family (option button, check box, button), named by
+// StudyPage_IndexedName and added to the layout when one is given.
+template <class Control>
+Control *StudyPage_Control(QWidget *parent, QLayout *layout, const char *name, int i) {
+    auto *control = new Control(parent);
+    control->setObjectName(StudyPage_IndexedName(name, i));
+    if (layout)
+        layout->addWidget(control);
+    return control;
+}
 
 // A frame of a page: a titled group box with a vertical layout of small margins.
 QGroupBox *StudyPage_Frame(QWidget *parent, const QString &objectName, QVBoxLayout *&layout);

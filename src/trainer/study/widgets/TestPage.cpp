@@ -17,12 +17,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-QString indexed(const char *name, int i) { return QString::fromLatin1(name) + u'_' + QString::number(i); }
-
-} // namespace
-
 TestPage::TestPage(TestUnitList &units, QWidget *parent) : QWidget(parent), m_units(units) {
     setObjectName(QStringLiteral("TestPage"));
     Form_Build();
@@ -32,27 +26,17 @@ TestPage::TestPage(TestUnitList &units, QWidget *parent) : QWidget(parent), m_un
 
 void TestPage::Form_Build() {
     auto frame = [this](QWidget *parent, int i, QVBoxLayout *&layout) {
-        frmAbfrage[i] = StudyPage_Frame(parent, indexed("frmAbfrage", i), layout);
+        frmAbfrage[i] = StudyPage_Frame(parent, StudyPage_IndexedName("frmAbfrage", i), layout);
         return frmAbfrage[i];
     };
     auto option = [this](QWidget *parent, QLayout *layout, int i) {
-        optOption[i] = new QRadioButton(parent);
-        optOption[i]->setObjectName(indexed("optOption", i));
-        if (layout)
-            layout->addWidget(optOption[i]);
-        return optOption[i];
+        return optOption[i] = StudyPage_Control<QRadioButton>(parent, layout, "optOption", i);
     };
     auto check = [this](QWidget *parent, QLayout *layout, int i) {
-        chkCheck[i] = new QCheckBox(parent);
-        chkCheck[i]->setObjectName(indexed("chkCheck", i));
-        if (layout)
-            layout->addWidget(chkCheck[i]);
-        return chkCheck[i];
+        return chkCheck[i] = StudyPage_Control<QCheckBox>(parent, layout, "chkCheck", i);
     };
     auto button = [this](QWidget *parent, int i) {
-        CMDAction[i] = new QPushButton(parent);
-        CMDAction[i]->setObjectName(indexed("CMDAction", i));
-        return CMDAction[i];
+        return CMDAction[i] = StudyPage_Control<QPushButton>(parent, nullptr, "CMDAction", i);
     };
     auto group = [this](std::initializer_list<int> members) {
         auto *g = new QButtonGroup(this);
