@@ -6,6 +6,7 @@
 #include "shared/settings/Passwords.h"
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/Shell.h"
+#include "support/WhenModal.h"
 #include "trainer/startup/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -55,30 +56,6 @@ public:
     QStringList texts;
     QList<MessageAnswer> answers;
 };
-
-// Runs action on the active modal window of that class once it is open (the code under
-// test runs the window's own event loop). A window that never opens fails the test.
-template <class Window>
-void whenModal(QObject *owner, std::function<void(Window *)> action) {
-    auto *poll = new QTimer(owner);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, action] {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        if (window && window->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            action(window);
-        } else if (clock->elapsed() > 5000) {
-            poll->stop();
-            poll->deleteLater();
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->done(-1);
-            QFAIL("the window never opened");
-        }
-    });
-    poll->start(10);
-}
 
 // Logs in at the open login dialog by typing the name and the password.
 void logInAt(FRMLogin *login) {

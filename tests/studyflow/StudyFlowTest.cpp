@@ -11,6 +11,7 @@
 #include "shared/settings/Passwords.h"
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/Shell.h"
+#include "support/WhenModal.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/startup/FRMLogin.h"
@@ -68,31 +69,17 @@ public:
     QList<MessageAnswer> answers;
 };
 
-// Runs action on the active modal window of that class once it is open and ready (the
-// code under test runs the window's own event loop). A window that never opens fails the
-// test and closes whatever modal window is open instead.
+// Acts on the modal window of that class once it is open and ready, made the active window
+// first.
 template <class Window>
 void whenModal(QObject *owner, std::function<bool(Window *)> ready, std::function<void(Window *)> action) {
-    auto *poll = new QTimer(owner);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, ready, action] {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        if (window && window->isVisible() && ready(window)) {
-            poll->stop();
-            poll->deleteLater();
+    whenModal<Window>(
+        owner,
+        [action](Window *window) {
             QApplication::setActiveWindow(window);
             action(window);
-        } else if (clock->elapsed() > 5000) {
-            poll->stop();
-            poll->deleteLater();
-            for (int i = 0; i < 5; ++i)
-                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                    dialog->done(-1);
-            QFAIL("the window never opened");
-        }
-    });
-    poll->start(10);
+        },
+        ready);
 }
 
 // The study window once its session has started.
