@@ -423,6 +423,45 @@ private slots:
         QCOMPARE(editor().inputMode(), int(InputModeList));
     }
 
+    // Keys held with Alt or Meta are access keys and desktop keys: they type nothing in the
+    // lists nor in the input box, and leave the unit unchanged. Ctrl+Alt (the AltGr key of
+    // some keyboards) types, through the same filter as any key.
+    void keysWithAltTypeNothingAndAltGrIsFiltered() {
+        openNewUnit();
+        for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier,
+                                           Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+            for (char c : {'q', '#', '"', '<'})
+                QTest::keyClick(grid(0), c, held);
+        }
+        QCOMPARE(cell(0, 0, 0), QString());
+        QCOMPARE(box(0)->toPlainText(), QStringLiteral("|"));
+        QVERIFY(!state().Modified);
+        QCOMPARE(m_beeps, 0);
+
+        const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+        QTest::keyClick(grid(0), 'x', altGr);
+        QTest::keyClick(grid(0), '"', altGr);
+        QTest::keyClick(grid(0), '<', altGr);
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("x'"));
+        QCOMPARE(m_beeps, 1);
+        editor().setModified(false);
+
+        key(Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), box(0));
+        for (char c : {'q', '#', '"', '<'}) {
+            QTest::keyClick(box(0), c, Qt::AltModifier);
+            QTest::keyClick(box(0), c, Qt::MetaModifier);
+        }
+        QCOMPARE(box(0)->toPlainText(), QStringLiteral("x'"));
+        QVERIFY(!state().Modified);
+        QTest::keyClick(box(0), '>', altGr);
+        QTest::keyClick(box(0), '"', altGr);
+        QCOMPARE(box(0)->toPlainText(), QStringLiteral("x''"));
+        QCOMPARE(m_beeps, 2);
+        key(Qt::Key_Return);
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("x''"));
+    }
+
     // Enter on a filled last row (below an empty one) gets a row to move into.
     void enterOnAFilledLastRow() {
         openNewUnit();

@@ -442,6 +442,30 @@ private slots:
         QCOMPARE(dialog->manager().controls().FileName, QStringLiteral("a#b c"));
     }
 
+    // Keys held with Alt or Meta type nothing in the boxes; Ctrl+Alt (the AltGr key of some
+    // keyboards) types through the box's filter like any key.
+    void keysWithModifiersPassTheFilters() {
+        auto dialog = open(LoadModeSave);
+        QTest::mouseClick(dialog->cmdAction[2], Qt::LeftButton);
+        const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+        const QList<Qt::KeyboardModifiers> commands{Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier,
+                                                    Qt::MetaModifier};
+        const QList<QWidget *> boxes{dialog->txtDescription, dialog->txtIntro, dialog->txtFileName};
+        for (QWidget *box : boxes) {
+            box->setFocus();
+            for (Qt::KeyboardModifiers held : commands)
+                for (char c : {'#', '"', ':', 'x'})
+                    QTest::keyClick(box, c, held);
+            for (char c : {'#', '"', ':', 'y'})
+                QTest::keyClick(box, c, altGr);
+        }
+        QCOMPARE(dialog->txtDescription->text(), QStringLiteral("':y"));
+        QCOMPARE(dialog->txtIntro->toPlainText(), QStringLiteral("':y"));
+        QCOMPARE(dialog->txtFileName->text(), QStringLiteral("#y")); // "#" may stand in a file name
+        QCOMPARE(dialog->manager().controls().Description, QStringLiteral("':y"));
+        QCOMPARE(dialog->manager().controls().FileName, QStringLiteral("#y"));
+    }
+
     // With LEXITOR_SCREENSHOT_DIR set: the dialog with its properties in both packs.
     void screenshots() {
         const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
