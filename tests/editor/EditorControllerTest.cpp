@@ -341,6 +341,48 @@ TEST_F(EditorControllerTest, SubListEditsGoBackBeforeCommandsThatReadTheTable) {
     EXPECT_EQ(editor.doc().table()[0].Subs[0].Native, QStringLiteral("sm2"));
 }
 
+// The sub list goes back into the table whenever the main list is entered from it and
+// before the commands that read the table, whether it was typed into or not: a loaded sub
+// entry without a meaning is dropped as a typed one is, and the unit is not marked.
+TEST_F(EditorControllerTest, SubListGoesBackEvenWithoutAnEdit) {
+    struct Way {
+        const char *name;
+        bool enterSubList;
+        void (*back)(EditorController &);
+    };
+    const Way ways[] = {
+        {"Shift+Tab", true, [](EditorController &e) { e.Key_ShiftTab(); }},
+        {"focus into the main list", true, [](EditorController &e) { e.List_FocusIn(EditorMainList); }},
+        {"main cursor moved", true, [](EditorController &e) { e.List_CellChanged(EditorMainList, 1, 0); }},
+        {"save or export from the sub list", true, [](EditorController &e) { e.commitPendingInput(); }},
+        {"print from the main list", false, [](EditorController &e) { e.Editor_AllSave(); }},
+    };
+    for (const Way &way : ways) {
+        VocTable table = DataBase_New();
+        table[0].Foreign = QStringLiteral("word");
+        table[0].Native = QStringLiteral("Wort");
+        table[0].Subs[0] = SubVoc{QStringLiteral("half"), QString(), QString(), QString()};
+        table[0].Subs[1] = SubVoc{QStringLiteral("whole"), QStringLiteral("ganz"), QString(), QString()};
+        editor.Editor_Open(table, UnitInfo{}, QStringLiteral("bob\\half.lxu"), true);
+        if (way.enterSubList)
+            editor.Key_ShiftTab();
+        way.back(editor);
+        const QList<SubVoc> &subs = editor.doc().table()[0].Subs;
+        ASSERT_EQ(subs.size(), 1) << way.name;
+        EXPECT_EQ(subs[0].Foreign, QStringLiteral("whole")) << way.name;
+        EXPECT_FALSE(state.Modified) << way.name;
+    }
+
+    // Moving in the main list only leaves the sub entries as they were read.
+    VocTable table = DataBase_New();
+    table[0].Subs[0] = SubVoc{QStringLiteral("half"), QString(), QString(), QString()};
+    editor.Editor_Open(table, UnitInfo{}, QStringLiteral("bob\\half.lxu"), true);
+    down(EditorMainList);
+    editor.List_CellChanged(EditorMainList, 0, 0);
+    editor.commitPendingInput();
+    EXPECT_EQ(editor.doc().table()[0].Subs[0].Foreign, QStringLiteral("half"));
+}
+
 TEST_F(EditorControllerTest, CloseAsksForUnsavedChangesAndLeavesNothingPrepared) {
     EXPECT_FALSE(editor.toolbarEnabled(3));
     EXPECT_FALSE(editor.toolbarEnabled(9));

@@ -172,14 +172,15 @@ void EditorController::commitPendingInput() {
         const int a = m_state.ActiveList;
         setCellText(a, m_last.row, m_last.col, m_inputText[index(a)]);
     }
-    if (m_state.ActiveList == EditorSubList && m_doc.subListEdited())
+    if (m_state.ActiveList == EditorSubList)
         m_doc.subItemsSave();
 }
 
 void EditorController::Editor_AllSave() {
+    if (!m_state.UnitShown)
+        return;
     commitPendingInput();
-    if (m_doc.subListEdited())
-        m_doc.allSave();
+    m_doc.allSave();
 }
 
 UnitSaveResult EditorController::Editor_SaveUnit(const QString &fullPath, const QString &dataRoot) {
@@ -336,8 +337,9 @@ void EditorController::cellEntry(int list) {
         return;
     const int i = index(list);
     const Cell c = m_cursor[i];
-    // Entering the main list from the sub list: what was typed there goes back first.
-    if (list == EditorMainList && m_state.ActiveList == EditorSubList && m_doc.subListEdited())
+    // Entering the main list from the sub list: the sub list goes back into the table
+    // first, typed into or not.
+    if (list == EditorMainList && m_state.ActiveList == EditorSubList)
         m_doc.subItemsSave();
     showCellInInput(list);
     m_cellLabel[i] = EditorLists_Heading(c.col) + QStringLiteral(" [") + QString::number(c.row + 1) +
@@ -456,8 +458,7 @@ void EditorController::Key_ShiftTab() {
         moveCursor(EditorSubList, 0, 0);
         focusList(EditorSubList);
     } else {
-        if (m_doc.subListEdited())
-            m_doc.subItemsSave();
+        m_doc.subItemsSave();
         List_FocusOut(EditorSubList);
         focusList(EditorMainList);
     }

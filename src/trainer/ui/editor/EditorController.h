@@ -130,9 +130,10 @@ public:
     // --- commands that read the lists -------------------------------------------------
 
     // Everything still pending goes into the document: the input box's text (input mode)
-    // into its cell, and the sub list into the table when it is the active list. Every
-    // command that reads the lists (save, save as, export, print, search, import) calls
-    // this first. Input mode is kept.
+    // into its cell, and the sub list into the table when it is the active list (rows
+    // lacking a word or a meaning are dropped, whether typed or loaded). Every command
+    // that reads the lists (save, save as, export, print, search, import) calls this
+    // first. Input mode is kept.
     void commitPendingInput();
     // Everything written back, the sub list whichever list is active (before printing).
     void Editor_AllSave();
