@@ -93,25 +93,6 @@ void EditorController::Editor_Open(VocTable table, const UnitInfo &info, const Q
     focusList(EditorMainList);
 }
 
-bool EditorController::Editor_OpenLoaded(UnitLoadResult loaded, const QString &fullPath, const QString &dataRoot,
-                                         RecentFileList *recentFiles, bool showKeyBar) {
-    switch (loaded.status) {
-    case UnitLoadStatus::Ok: {
-        const QString fileName = Path_RelativeToDataRoot(fullPath, dataRoot);
-        Editor_Open(std::move(loaded.table), loaded.info, fileName, showKeyBar);
-        if (recentFiles && !fileName.isEmpty())
-            RecentFiles_Add(*recentFiles, fileName);
-        return true;
-    }
-    case UnitLoadStatus::TooNew:
-        m_port.ask(565, MessageIcon::Information, MessageButtons::Ok);
-        Editor_Close(false);
-        return false;
-    default:
-        return false;
-    }
-}
-
 bool EditorController::Editor_Close(bool sendMsgBox) {
     if (sendMsgBox && m_state.Modified &&
         m_port.ask(230, MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes)
@@ -183,22 +164,6 @@ void EditorController::Editor_AllSave() {
     m_doc.allSave();
 }
 
-UnitSaveResult EditorController::Editor_SaveUnit(const QString &fullPath, const QString &dataRoot) {
-    commitPendingInput();
-    UnitSaveResult result = UnitStore_Save(fullPath, m_doc.table(), m_state.Info);
-    if (result.ok)
-        Editor_Saved(Path_RelativeToDataRoot(fullPath, dataRoot), m_state.Info);
-    return result;
-}
-
-void EditorController::Editor_Saved(const QString &fileName, const UnitInfo &info) {
-    m_state.FileName = fileName;
-    m_state.Info = info;
-    m_state.Modified = false;
-    statusShow();
-    m_port.viewChanged();
-}
-
 QString EditorController::Editor_ChooseRecentFile(const QString &key, const QString &dataRoot) {
     const QString full = RecentFiles_ExistingPath(key, dataRoot);
     if (full.isEmpty()) {
@@ -251,21 +216,6 @@ void EditorController::Editor_SaveDirectInput() {
         m_port.cursorChanged(a, m_last.row, m_last.col);
     }
     setCellText(a, m_last.row, m_last.col, m_inputText[index(a)]);
-}
-
-void EditorController::Editor_SearchActivated() {
-    if (!m_state.UnitShown)
-        return;
-    Editor_ChangeMode(1);
-    m_inputMode = InputModeSearch;
-    m_port.viewChanged();
-}
-
-void EditorController::Editor_MainWindowActivated() {
-    if (m_inputMode == InputModeSearch) {
-        m_inputMode = InputModeList;
-        m_port.viewChanged();
-    }
 }
 
 void EditorController::keyBarForMode() {
