@@ -423,39 +423,36 @@ private slots:
         QCOMPARE(editor().inputMode(), int(InputModeList));
     }
 
-    // Keys held with Alt or Meta are access keys and desktop keys: they type nothing in the
-    // lists nor in the input box, and leave the unit unchanged. Ctrl+Alt (the AltGr key of
-    // some keyboards) types, through the same filter as any key.
-    void keysWithAltTypeNothingAndAltGrIsFiltered() {
+    // Keys held with Alt, Meta or Ctrl+Alt are access keys and keys of the desktop: they
+    // type nothing in the lists nor in the input box and leave the unit unchanged. Plain
+    // keys go on passing the filter.
+    void keysWithAltTypeNothing() {
+        const QList<Qt::KeyboardModifiers> commands{Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier,
+                                                    Qt::MetaModifier, Qt::ControlModifier | Qt::AltModifier};
         openNewUnit();
-        for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier,
-                                           Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+        for (Qt::KeyboardModifiers held : commands)
             for (char c : {'q', '#', '"', '<'})
                 QTest::keyClick(grid(0), c, held);
-        }
         QCOMPARE(cell(0, 0, 0), QString());
         QCOMPARE(box(0)->toPlainText(), QStringLiteral("|"));
         QVERIFY(!state().Modified);
         QCOMPARE(m_beeps, 0);
 
-        const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
-        QTest::keyClick(grid(0), 'x', altGr);
-        QTest::keyClick(grid(0), '"', altGr);
-        QTest::keyClick(grid(0), '<', altGr);
+        for (char c : {'x', '"', '<'})
+            QTest::keyClick(grid(0), c);
         QCOMPARE(cell(0, 0, 0), QStringLiteral("x'"));
         QCOMPARE(m_beeps, 1);
         editor().setModified(false);
 
         key(Qt::Key_F2);
         QCOMPARE(QApplication::focusWidget(), box(0));
-        for (char c : {'q', '#', '"', '<'}) {
-            QTest::keyClick(box(0), c, Qt::AltModifier);
-            QTest::keyClick(box(0), c, Qt::MetaModifier);
-        }
+        for (Qt::KeyboardModifiers held : commands)
+            for (char c : {'q', '#', '"', '<'})
+                QTest::keyClick(box(0), c, held);
         QCOMPARE(box(0)->toPlainText(), QStringLiteral("x'"));
         QVERIFY(!state().Modified);
-        QTest::keyClick(box(0), '>', altGr);
-        QTest::keyClick(box(0), '"', altGr);
+        QTest::keyClick(box(0), '>');
+        QTest::keyClick(box(0), '"');
         QCOMPARE(box(0)->toPlainText(), QStringLiteral("x''"));
         QCOMPARE(m_beeps, 2);
         key(Qt::Key_Return);

@@ -442,14 +442,13 @@ private slots:
         QCOMPARE(dialog->manager().controls().FileName, QStringLiteral("a#b c"));
     }
 
-    // Keys held with Alt or Meta type nothing in the boxes; Ctrl+Alt (the AltGr key of some
-    // keyboards) types through the box's filter like any key.
+    // Keys held with Alt, Meta or Ctrl+Alt type nothing in the boxes (they are access keys
+    // and keys of the desktop); plain keys go on passing each box's filter.
     void keysWithModifiersPassTheFilters() {
         auto dialog = open(LoadModeSave);
         QTest::mouseClick(dialog->cmdAction[2], Qt::LeftButton);
-        const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
         const QList<Qt::KeyboardModifiers> commands{Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier,
-                                                    Qt::MetaModifier};
+                                                    Qt::MetaModifier, Qt::ControlModifier | Qt::AltModifier};
         const QList<QWidget *> boxes{dialog->txtDescription, dialog->txtIntro, dialog->txtFileName};
         for (QWidget *box : boxes) {
             box->setFocus();
@@ -457,7 +456,7 @@ private slots:
                 for (char c : {'#', '"', ':', 'x'})
                     QTest::keyClick(box, c, held);
             for (char c : {'#', '"', ':', 'y'})
-                QTest::keyClick(box, c, altGr);
+                QTest::keyClick(box, c);
         }
         QCOMPARE(dialog->txtDescription->text(), QStringLiteral("':y"));
         QCOMPARE(dialog->txtIntro->toPlainText(), QStringLiteral("':y"));

@@ -597,8 +597,8 @@ private slots:
         QCOMPARE(foreignTexts(loadUnknown(env, QStringLiteral("Farben")).table), QStringList{QStringLiteral("house")});
     }
 
-    // Keys held with Alt or Meta type nothing in the answer box; Ctrl+Alt (the AltGr key
-    // of some keyboards) types through the box's filter, so no double quote gets in.
+    // Keys held with Alt, Meta or Ctrl+Alt type nothing in the answer box, so no double
+    // quote gets in past its filter; plain keys go on passing it.
     void answerBoxKeysWithModifiers() {
         Env env;
         env.writeUnit(QStringLiteral("Tiere"), {{QStringLiteral("dog"), QStringLiteral("Hund")}},
@@ -616,12 +616,13 @@ private slots:
             QApplication::sendEvent(&w, &again);
             QTest::qWait(20);
             QVERIFY(w.inputBox()->isEnabled());
-            for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier)})
+            for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier),
+                                               Qt::ControlModifier | Qt::AltModifier})
                 for (char c : {'"', 'x'})
                     QTest::keyClick(w.inputBox(), c, held);
             QCOMPARE(w.inputBox()->text(), QString());
-            QTest::keyClick(w.inputBox(), '"', Qt::ControlModifier | Qt::AltModifier);
-            QTest::keyClick(w.inputBox(), 'y', Qt::ControlModifier | Qt::AltModifier);
+            QTest::keyClick(w.inputBox(), '"');
+            QTest::keyClick(w.inputBox(), 'y');
             QCOMPARE(w.inputBox()->text(), QStringLiteral("'y"));
             QTest::keyClick(w.inputBox(), Qt::Key_Return);
         });

@@ -93,10 +93,7 @@ TextFilterResult insert(QStringView text, int cursor, QStringView incoming, cons
 } // namespace
 
 QString TextFilter_KeyText(QStringView text, Qt::KeyboardModifiers modifiers) {
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool alt = modifiers.testFlag(Qt::AltModifier);
-    const bool meta = modifiers.testFlag(Qt::MetaModifier);
-    if (ctrl != alt || (meta && !ctrl))
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return QString();
     for (QChar c : text)
         if (isControl(c))

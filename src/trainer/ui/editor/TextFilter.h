@@ -36,11 +36,11 @@ struct TextFilterResult {
     bool refused = false; // something was refused, dropped or cut off: beep
 };
 
-// The text a key press types, before a box's rule applies: the key's text, unless a
-// modifier makes the key a command. Ctrl without Alt is a shortcut; Alt or Meta without
-// Ctrl is an access key or a key of the desktop. Ctrl with Alt is the AltGr key of some
-// keyboards and types. A key whose text holds a control character (Enter, Tab, Backspace,
-// Esc) types nothing here: the boxes give those keys their own meaning.
+// The text a key press types, before a box's rule applies: the key's text, unless Ctrl,
+// Alt or Meta is held, which makes the key a shortcut, an access key or a key of the
+// desktop (AltGr, which this platform reports without them, types). A key whose text holds
+// a control character (Enter, Tab, Backspace, Esc) types nothing here: the boxes give
+// those keys their own meaning.
 QString TextFilter_KeyText(QStringView text, Qt::KeyboardModifiers modifiers);
 
 // The text of one key press or input-method commit as it may be inserted.
