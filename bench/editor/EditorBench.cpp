@@ -6,6 +6,7 @@
 #include "BenchFigures.h"
 #include "BenchUnits.h"
 
+#include "trainer/manager/UnitOpening.h"
 #include "trainer/ui/editor/EditorController.h"
 #include "trainer/units/UnitStore.h"
 
@@ -53,13 +54,31 @@ public:
     MessageAnswer ask(int, MessageIcon, MessageButtons) override { return MessageAnswer::Ok; }
 };
 
+// The loader hands the unit to the editor as the main window does.
+class EditorOpeningPort : public UnitOpeningPort {
+public:
+    EditorOpeningPort(EditorController &editor, const EditorState &state) : m_editor(editor), m_state(state) {}
+    void editor_New() override { m_editor.Editor_New(true); }
+    void editor_ShowUnit(const VocTable &table) override {
+        m_editor.Editor_Open(table, m_state.Info, m_state.FileName, true);
+    }
+
+private:
+    EditorController &m_editor;
+    const EditorState &m_state;
+};
+
 void BM_EditorModelOpen(benchmark::State &state) {
     const QString path = Files::get().unit(int(state.range(0)));
     EditorState editorState;
     QuietPort port;
     EditorController editor(editorState, port);
+    EditorOpeningPort opening(editor, editorState);
+    UnitOpeningContext context;
+    context.DataRoot = Files::get().root();
+    context.Editor = &editorState;
     for (auto _ : state) {
-        if (!editor.Editor_OpenLoaded(UnitStore_Load(path), path, Files::get().root(), nullptr, true))
+        if (!Files_LoadUnitForEditor(path, context, opening))
             state.SkipWithError("open failed");
         EditorListModel *model = editor.doc().model(EditorMainList);
         qsizetype shown = model->rowCount();

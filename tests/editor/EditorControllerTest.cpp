@@ -27,24 +27,19 @@ protected:
     void down(int list) { editor.List_CellChanged(list, editor.cursorRow(list) + 1, editor.cursorCol(list)); }
     QString cell(int list, int row, int col) const { return editor.doc().cell(list, row, col); }
 
-    QByteArray readFile(const QString &path) {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
-        return f.readAll();
-    }
     QString unitPath(const char *name) { return root + QStringLiteral("/bob/") + QString::fromUtf8(name); }
 
-    UnitLoadResult unitWith(const char *mainWord, const char *subWord) {
-        UnitLoadResult r;
-        r.table = DataBase_New();
-        r.table[0].Foreign = QString::fromUtf8(mainWord);
-        r.table[0].Native = QStringLiteral("n");
-        r.table[0].Subs[0] = SubVoc{QString::fromUtf8(subWord), QStringLiteral("s"), {}, {}};
-        r.table[1].Foreign = QString::fromUtf8(mainWord) + QStringLiteral("-2");
-        r.table[1].Native = QStringLiteral("n2");
-        r.table[1].Subs[0] = SubVoc{QString::fromUtf8(subWord) + QStringLiteral("-2"), QStringLiteral("s2"), {}, {}};
-        r.info = UnitInfo{QStringLiteral("d"), QString(), QStringLiteral("01.02.2003"), QStringLiteral("00.00.0000")};
-        return r;
+    // Shows a unit of two entries, each with one sub entry, as read from bob's file name.
+    void openUnit(const char *mainWord, const char *subWord, const char *name) {
+        VocTable table = DataBase_New();
+        table[0].Foreign = QString::fromUtf8(mainWord);
+        table[0].Native = QStringLiteral("n");
+        table[0].Subs[0] = SubVoc{QString::fromUtf8(subWord), QStringLiteral("s"), {}, {}};
+        table[1].Foreign = QString::fromUtf8(mainWord) + QStringLiteral("-2");
+        table[1].Native = QStringLiteral("n2");
+        table[1].Subs[0] = SubVoc{QString::fromUtf8(subWord) + QStringLiteral("-2"), QStringLiteral("s2"), {}, {}};
+        const UnitInfo info{QStringLiteral("d"), QString(), QStringLiteral("01.02.2003"), QStringLiteral("00.00.0000")};
+        editor.Editor_Open(table, info, QStringLiteral("bob\\") + QString::fromUtf8(name), true);
     }
 
     QTemporaryDir m_dir;
@@ -53,122 +48,6 @@ protected:
     FakeEditorPort port;
     EditorController editor{state, port};
 };
-
-// A unit with a gap, an annotation-only row and sub entries, typed through the keys and
-// saved while the last edit is still in the input box; then loaded and saved again.
-TEST_F(EditorControllerTest, TypedUnitSavesWithGapsAndReloadsByteForByte) {
-    editor.Editor_New(true);
-    editor.setInfo(UnitInfo{QStringLiteral("Animals & things"), QStringLiteral("Line one\nLine two"),
-                            state.Info.Created, state.Info.LastTest});
-
-    // Row 1 with two sub rows, the second lacking its meaning.
-    type("house");
-    tab();
-    type("Haus");
-    tab();
-    type("ha\"us");
-    editor.Key_ShiftTab();
-    ASSERT_EQ(editor.activeList(), EditorSubList);
-    type("the house");
-    tab();
-    type("das Haus");
-    editor.List_CellChanged(EditorSubList, 1, 0);
-    type("in the");
-    editor.Key_ShiftTab(); // back to the main list: the sub list is written back
-    ASSERT_EQ(editor.activeList(), EditorMainList);
-    enter();
-    ASSERT_EQ(editor.cursorRow(EditorMainList), 1);
-
-    // Row 2 stays empty: Enter does not move; Down does.
-    enter();
-    ASSERT_EQ(editor.cursorRow(EditorMainList), 1);
-    down(EditorMainList);
-
-    // Row 3: only an annotation.
-    tab();
-    tab();
-    tab();
-    type("only a note");
-    enter();
-
-    // Row 4 with two sub entries; the last one is finished in the input box.
-    type("tree");
-    tab();
-    type("Baum");
-    editor.Key_ShiftTab();
-    type("a tree");
-    tab();
-    type("ein Baum");
-    editor.List_CellChanged(EditorSubList, 1, 0);
-    type("trees");
-    tab();
-    editor.Key_F2();
-    ASSERT_EQ(editor.inputMode(), InputModeInput);
-    const TextFilterResult typed = editor.Input_Type(QString(), 0, QStringLiteral("B\u00E4ume"));
-    EXPECT_EQ(typed.text, QStringLiteral("B\u00E4ume"));
-
-    const QString first = unitPath("first.lxu");
-    const UnitSaveResult saved = editor.Editor_SaveUnit(first, root);
-    ASSERT_TRUE(saved.ok) << qPrintable(saved.message);
-    EXPECT_EQ(saved.entryCount, 6);
-    EXPECT_FALSE(state.Modified);
-    EXPECT_EQ(state.FileName, QStringLiteral("bob\\first.lxu"));
-    EXPECT_EQ(port.status, QStringLiteral("Unit: bob/first"));
-
-    const QByteArray expected = QByteArray("\"v1.00\"\r\n"
-                                           "\"i0;05.03.2026;6;00.00.0000\"\r\n"
-                                           "\"i1;Animals & things\"\r\n"
-                                           "\"i2;Line one#Line two\"\r\n"
-                                           "\"1<;>M<;>house<;>Haus<;>ha'us<;>\"\r\n"
-                                           "\"1.0<;>S<;>the house<;>das Haus<;><;>\"\r\n"
-                                           "\"3<;>M<;><;><;><;>only a note\"\r\n"
-                                           "\"4<;>M<;>tree<;>Baum<;><;>\"\r\n"
-                                           "\"4.0<;>S<;>a tree<;>ein Baum<;><;>\"\r\n"
-                                           "\"4.1<;>S<;>trees<;>B\xE4ume<;><;>\"\r\n");
-    EXPECT_EQ(readFile(first), expected);
-
-    // Loading gives adjacent slots for the entries; saving again writes the same bytes.
-    RecentFileList recent;
-    ASSERT_TRUE(editor.Editor_OpenLoaded(UnitStore_Load(first), first, root, &recent, true));
-    EXPECT_EQ(recent[0], QStringLiteral("bob\\first.lxu"));
-    EXPECT_EQ(cell(EditorMainList, 1, 3), QStringLiteral("only a note"));
-    EXPECT_EQ(editor.doc().rowCount(EditorMainList), 5); // three entries and two empty rows
-    const QString second = unitPath("second.lxu");
-    ASSERT_TRUE(editor.Editor_SaveUnit(second, root).ok);
-    QByteArray renumbered = expected;
-    renumbered.replace("\"3<;>M", "\"2<;>M").replace("\"4<;>M", "\"3<;>M").replace("\"4.", "\"3.");
-    EXPECT_EQ(readFile(second), renumbered);
-    ASSERT_TRUE(editor.Editor_OpenLoaded(UnitStore_Load(second), second, root, &recent, true));
-    const QString third = unitPath("third.lxu");
-    ASSERT_TRUE(editor.Editor_SaveUnit(third, root).ok);
-    EXPECT_EQ(readFile(third), readFile(second));
-}
-
-TEST_F(EditorControllerTest, PendingInputIsCommittedBeforeSaveAndLaterEditsMarkTheUnit) {
-    editor.Editor_New(true);
-    type("old");
-    editor.Key_F2();
-    editor.Input_Edited(QStringLiteral("ol"));
-    editor.Input_Type(QStringLiteral("ol"), 2, QStringLiteral("d and new"));
-    ASSERT_EQ(cell(EditorMainList, 0, 0), QStringLiteral("old")); // still only in the box
-
-    const QString path = unitPath("pending.lxu");
-    ASSERT_TRUE(editor.Editor_SaveUnit(path, root).ok);
-    EXPECT_TRUE(readFile(path).contains("<;>M<;>old and new<;>"));
-    EXPECT_FALSE(state.Modified);
-    EXPECT_EQ(editor.inputMode(), InputModeInput); // the user goes on typing in the box
-
-    // Leaving input mode writes the same text again: nothing new to save.
-    editor.Input_Key(EditorKey::Enter);
-    EXPECT_EQ(editor.inputMode(), InputModeList);
-    EXPECT_FALSE(state.Modified);
-
-    // A further edit in the box marks the unit again.
-    editor.Key_F2();
-    editor.Input_Type(QStringLiteral("old and new"), 11, QStringLiteral("!"));
-    EXPECT_TRUE(state.Modified);
-    EXPECT_EQ(port.status, QStringLiteral("Unit: bob/pending *"));
-}
 
 TEST_F(EditorControllerTest, EnteringAndLeavingInputModeWithoutAnEditChangesNothing) {
     editor.Editor_New(true);
@@ -279,13 +158,13 @@ TEST_F(EditorControllerTest, ListsGrowBelowFilledRowsAndEnterNeverMovesPastTheEn
 // After a unit replaces another, the sub list shows and writes back only the new unit's
 // sub entries, even when the old sub list held edits that were never written back.
 TEST_F(EditorControllerTest, SubListFollowsAReplacedTable) {
-    ASSERT_TRUE(editor.Editor_OpenLoaded(unitWith("A", "a-sub"), unitPath("a.lxu"), root, nullptr, true));
+    openUnit("A", "a-sub", "a.lxu");
     editor.Key_ShiftTab();
     editor.List_CellChanged(EditorSubList, 0, 0);
     type("x"); // pending in the sub list of unit A
     ASSERT_EQ(cell(EditorSubList, 0, 0), QStringLiteral("a-subx"));
 
-    ASSERT_TRUE(editor.Editor_OpenLoaded(unitWith("B", "b-sub"), unitPath("b.lxu"), root, nullptr, true));
+    openUnit("B", "b-sub", "b.lxu");
     EXPECT_EQ(editor.activeList(), EditorMainList);
     EXPECT_EQ(editor.doc().mainIndexOfSubItems(), 0);
     EXPECT_EQ(cell(EditorSubList, 0, 0), QStringLiteral("b-sub"));
@@ -303,7 +182,7 @@ TEST_F(EditorControllerTest, SubListFollowsAReplacedTable) {
 // The main cursor moved by the program (the search) while the sub list is active: the
 // sub list's edits go to their own entry, and the sub list shows the new row's entries.
 TEST_F(EditorControllerTest, SubListFollowsAMainCursorMovedByTheProgram) {
-    ASSERT_TRUE(editor.Editor_OpenLoaded(unitWith("A", "a-sub"), unitPath("a.lxu"), root, nullptr, true));
+    openUnit("A", "a-sub", "a.lxu");
     editor.Key_ShiftTab();
     type("+");
     editor.List_CellChanged(EditorMainList, 1, 0);
@@ -339,6 +218,48 @@ TEST_F(EditorControllerTest, SubListEditsGoBackBeforeCommandsThatReadTheTable) {
     editor.Input_Type(QStringLiteral("sm"), 2, QStringLiteral("2"));
     editor.Editor_AllSave(); // printing
     EXPECT_EQ(editor.doc().table()[0].Subs[0].Native, QStringLiteral("sm2"));
+}
+
+// The sub list goes back into the table whenever the main list is entered from it and
+// before the commands that read the table, whether it was typed into or not: a loaded sub
+// entry without a meaning is dropped as a typed one is, and the unit is not marked.
+TEST_F(EditorControllerTest, SubListGoesBackEvenWithoutAnEdit) {
+    struct Way {
+        const char *name;
+        bool enterSubList;
+        void (*back)(EditorController &);
+    };
+    const Way ways[] = {
+        {"Shift+Tab", true, [](EditorController &e) { e.Key_ShiftTab(); }},
+        {"focus into the main list", true, [](EditorController &e) { e.List_FocusIn(EditorMainList); }},
+        {"main cursor moved", true, [](EditorController &e) { e.List_CellChanged(EditorMainList, 1, 0); }},
+        {"save or export from the sub list", true, [](EditorController &e) { e.commitPendingInput(); }},
+        {"print from the main list", false, [](EditorController &e) { e.Editor_AllSave(); }},
+    };
+    for (const Way &way : ways) {
+        VocTable table = DataBase_New();
+        table[0].Foreign = QStringLiteral("word");
+        table[0].Native = QStringLiteral("Wort");
+        table[0].Subs[0] = SubVoc{QStringLiteral("half"), QString(), QString(), QString()};
+        table[0].Subs[1] = SubVoc{QStringLiteral("whole"), QStringLiteral("ganz"), QString(), QString()};
+        editor.Editor_Open(table, UnitInfo{}, QStringLiteral("bob\\half.lxu"), true);
+        if (way.enterSubList)
+            editor.Key_ShiftTab();
+        way.back(editor);
+        const QList<SubVoc> &subs = editor.doc().table()[0].Subs;
+        ASSERT_EQ(subs.size(), 1) << way.name;
+        EXPECT_EQ(subs[0].Foreign, QStringLiteral("whole")) << way.name;
+        EXPECT_FALSE(state.Modified) << way.name;
+    }
+
+    // Moving in the main list only leaves the sub entries as they were read.
+    VocTable table = DataBase_New();
+    table[0].Subs[0] = SubVoc{QStringLiteral("half"), QString(), QString(), QString()};
+    editor.Editor_Open(table, UnitInfo{}, QStringLiteral("bob\\half.lxu"), true);
+    down(EditorMainList);
+    editor.List_CellChanged(EditorMainList, 0, 0);
+    editor.commitPendingInput();
+    EXPECT_EQ(editor.doc().table()[0].Subs[0].Foreign, QStringLiteral("half"));
 }
 
 TEST_F(EditorControllerTest, CloseAsksForUnsavedChangesAndLeavesNothingPrepared) {
@@ -450,31 +371,6 @@ TEST_F(EditorControllerTest, StatusNames) {
     EXPECT_EQ(Editor_StatusName(s), QStringLiteral("Unit: ... ") + QString(50, u'b') + QString(10, u'c'));
 }
 
-TEST_F(EditorControllerTest, TooNewUnitLeavesNothingBehind) {
-    editor.Editor_New(true);
-    RecentFileList recent;
-    recent[0] = QStringLiteral("bob\\kept.lxu");
-    UnitLoadResult tooNew;
-    tooNew.status = UnitLoadStatus::TooNew;
-    EXPECT_FALSE(editor.Editor_OpenLoaded(tooNew, unitPath("new.lxu"), root, &recent, true));
-    EXPECT_EQ(port.asked.last(), 565);
-    EXPECT_EQ(port.askedIcons.last(), MessageIcon::Information);
-    EXPECT_FALSE(state.UnitShown);
-    EXPECT_TRUE(state.FileName.isEmpty());
-    EXPECT_EQ(editor.inputMode(), InputModeNone);
-    EXPECT_EQ(recent[0], QStringLiteral("bob\\kept.lxu"));
-    EXPECT_TRUE(recent[1].isEmpty());
-
-    // A failed load changes nothing of the unit shown.
-    editor.Editor_New(true);
-    type("keep");
-    UnitLoadResult failed;
-    failed.status = UnitLoadStatus::Failed;
-    EXPECT_FALSE(editor.Editor_OpenLoaded(failed, unitPath("bad.lxu"), root, &recent, true));
-    EXPECT_TRUE(state.UnitShown);
-    EXPECT_EQ(cell(EditorMainList, 0, 0), QStringLiteral("keep"));
-}
-
 TEST_F(EditorControllerTest, ChoosingARecentFile) {
     QFile existing(unitPath("there.lxu"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
@@ -494,34 +390,6 @@ TEST_F(EditorControllerTest, ChoosingARecentFile) {
     EXPECT_EQ(port.asked.last(), 228);
     port.answers = {MessageAnswer::Yes};
     EXPECT_EQ(editor.Editor_ChooseRecentFile(QStringLiteral("bob\\there.lxu"), root), unitPath("there.lxu"));
-}
-
-TEST_F(EditorControllerTest, FailedSaveKeepsTheUnitModified) {
-    editor.Editor_New(true);
-    type("word");
-    // A path through a regular file cannot be written, whoever runs the test.
-    QFile blocker(unitPath("blocker"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const UnitSaveResult r = editor.Editor_SaveUnit(unitPath("blocker/unit.lxu"), root);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(state.Modified);
-    EXPECT_TRUE(state.FileName.isEmpty());
-}
-
-TEST_F(EditorControllerTest, SearchWindowStopsTyping) {
-    editor.Editor_New(true);
-    editor.Key_F2();
-    editor.Input_Type(QString(), 0, QStringLiteral("typed"));
-    editor.Editor_SearchActivated();
-    EXPECT_EQ(editor.inputMode(), InputModeSearch);
-    EXPECT_EQ(cell(EditorMainList, 0, 0), QStringLiteral("typed")); // written back on the way
-    type("x");
-    EXPECT_EQ(cell(EditorMainList, 0, 0), QStringLiteral("typed"));
-    editor.Key_F2(); // no toggling while the search is active
-    EXPECT_EQ(editor.inputMode(), InputModeSearch);
-    editor.Editor_MainWindowActivated();
-    EXPECT_EQ(editor.inputMode(), InputModeList);
 }
 
 } // namespace

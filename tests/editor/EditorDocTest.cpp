@@ -34,9 +34,7 @@ TEST(EditorDoc, SubListWriteBackDropsRowsWithoutWordOrMeaning) {
             doc.addRow(EditorSubList);
         typeRow(doc, EditorSubList, r, rows[r]);
     }
-    EXPECT_TRUE(doc.subListEdited());
     doc.subItemsSave();
-    EXPECT_FALSE(doc.subListEdited());
 
     const QList<SubVoc> &subs = doc.table()[0].Subs;
     ASSERT_EQ(subs.size(), 2);
@@ -106,7 +104,6 @@ TEST(EditorDoc, LoadedTableEndsWithTwoEmptyRowsAndShowsTheFirstSubEntries) {
     EXPECT_EQ(doc.table()[3].Subs.size(), 2);
     EXPECT_EQ(doc.mainIndexOfSubItems(), 0);
     EXPECT_EQ(doc.cell(EditorSubList, 0, 0), QStringLiteral("a1"));
-    EXPECT_FALSE(doc.subListEdited());
 }
 
 TEST(EditorDoc, ModelsReadTheDocumentAndReportChanges) {

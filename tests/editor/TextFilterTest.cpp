@@ -89,4 +89,32 @@ TEST(TextFilter, CursorOutOfRangeIsClamped) {
     EXPECT_EQ(r.cursor, 3);
 }
 
+// Which key presses type their text: modifiers that make a key a command type nothing.
+TEST(TextFilter, KeyTextByModifiers) {
+    struct Case {
+        const char16_t *text;
+        Qt::KeyboardModifiers modifiers;
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {u"a", Qt::NoModifier, u"a"},
+        {u"A", Qt::ShiftModifier, u"A"},
+        {u"#", Qt::KeypadModifier, u"#"},
+        {u"a", Qt::ControlModifier, u""},
+        {u"A", Qt::ControlModifier | Qt::ShiftModifier, u""},
+        {u"a", Qt::AltModifier, u""},
+        {u"#", Qt::AltModifier | Qt::ShiftModifier, u""},
+        {u":", Qt::MetaModifier, u""},
+        {u"+", Qt::ControlModifier | Qt::AltModifier, u""},
+        {u"\u20ac", Qt::NoModifier, u"\u20ac"},
+        {u"\r", Qt::NoModifier, u""},
+        {u"\t", Qt::NoModifier, u""},
+        {u"\x7f", Qt::NoModifier, u""},
+        {u"", Qt::NoModifier, u""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TextFilter_KeyText(c.text, c.modifiers), QString::fromUtf16(c.expected))
+            << QString::fromUtf16(c.text).toStdString() << " " << int(c.modifiers);
+}
+
 } // namespace

@@ -423,6 +423,94 @@ private slots:
         QCOMPARE(editor().inputMode(), int(InputModeList));
     }
 
+    // Keys held with Alt, Meta or Ctrl+Alt are access keys and keys of the desktop: they
+    // type nothing in the lists nor in the input box and leave the unit unchanged. Plain
+    // keys go on passing the filter.
+    void keysWithAltTypeNothing() {
+        const QList<Qt::KeyboardModifiers> commands{Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier,
+                                                    Qt::MetaModifier, Qt::ControlModifier | Qt::AltModifier};
+        openNewUnit();
+        for (Qt::KeyboardModifiers held : commands)
+            for (char c : {'q', '#', '"', '<'})
+                QTest::keyClick(grid(0), c, held);
+        QCOMPARE(cell(0, 0, 0), QString());
+        QCOMPARE(box(0)->toPlainText(), QStringLiteral("|"));
+        QVERIFY(!state().Modified);
+        QCOMPARE(m_beeps, 0);
+
+        for (char c : {'x', '"', '<'})
+            QTest::keyClick(grid(0), c);
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("x'"));
+        QCOMPARE(m_beeps, 1);
+        editor().setModified(false);
+
+        key(Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), box(0));
+        for (Qt::KeyboardModifiers held : commands)
+            for (char c : {'q', '#', '"', '<'})
+                QTest::keyClick(box(0), c, held);
+        QCOMPARE(box(0)->toPlainText(), QStringLiteral("x'"));
+        QVERIFY(!state().Modified);
+        QTest::keyClick(box(0), '>');
+        QTest::keyClick(box(0), '"');
+        QCOMPARE(box(0)->toPlainText(), QStringLiteral("x''"));
+        QCOMPARE(m_beeps, 2);
+        key(Qt::Key_Return);
+        QCOMPARE(cell(0, 0, 0), QStringLiteral("x''"));
+    }
+
+    // A loaded unit's sub entry with a word but no meaning: a save keeps the file as it
+    // was while the sub list stays unvisited; once the sub list was entered and left
+    // (nothing typed), it goes back into the table like a typed one and the entry is
+    // dropped.
+    void halfSubEntryOfALoadedUnit() {
+        VocTable table{entry(QStringLiteral("word"), QStringLiteral("Wort")),
+                       entry(QStringLiteral("second"), QStringLiteral("zweites"), {QStringLiteral("s")})};
+        table[0].Subs = {SubVoc{QStringLiteral("half"), QString(), QStringLiteral("p"), QString()},
+                         SubVoc{QStringLiteral("whole"), QStringLiteral("ganz"), QString(), QString()}};
+        VocTable whole = table;
+        whole[0].Subs.removeFirst();
+        const QString path = writeUnit(QStringLiteral("Half"), whole);
+        const QByteArray withoutHalf = fileBytes(path);
+        writeUnit(QStringLiteral("Half"), table);
+        const QByteArray original = fileBytes(path);
+        QVERIFY(original.contains("\"1.0<;>S<;>half<;><;>p<;>\""));
+
+        clickPage(PageEditor);
+        chooseScript(QStringLiteral("Half"));
+        clickToolbar(2);
+        QCOMPARE(QApplication::focusWidget(), grid(0));
+        QCOMPARE(cell(1, 0, 0), QStringLiteral("half"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(cell(1, 0, 0), QStringLiteral("half"));
+        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No}; // 226 in place, 563 keep the records
+        clickToolbar(3);
+        QCOMPARE(fileBytes(path), original);
+
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid(1));
+        key(Qt::Key_Down);
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid(0));
+        QVERIFY(!state().Modified);
+        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No};
+        clickToolbar(3);
+        QCOMPARE(fileBytes(path), withoutHalf);
+
+        // Saved from inside the sub list: the same for a sub entry with a meaning only.
+        table[0].Subs[0] = SubVoc{QString(), QStringLiteral("meaning only"), QString(), QString()};
+        writeUnit(QStringLiteral("Half"), table);
+        QVERIFY(m_main->Editor_OpenFile(path));
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid(1));
+        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No};
+        clickToolbar(3);
+        QCOMPARE(fileBytes(path), withoutHalf);
+    }
+
     // Enter on a filled last row (below an empty one) gets a row to move into.
     void enterOnAFilledLastRow() {
         openNewUnit();

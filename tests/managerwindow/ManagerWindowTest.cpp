@@ -442,6 +442,29 @@ private slots:
         QCOMPARE(dialog->manager().controls().FileName, QStringLiteral("a#b c"));
     }
 
+    // Keys held with Alt, Meta or Ctrl+Alt type nothing in the boxes (they are access keys
+    // and keys of the desktop); plain keys go on passing each box's filter.
+    void keysWithModifiersPassTheFilters() {
+        auto dialog = open(LoadModeSave);
+        QTest::mouseClick(dialog->cmdAction[2], Qt::LeftButton);
+        const QList<Qt::KeyboardModifiers> commands{Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier,
+                                                    Qt::MetaModifier, Qt::ControlModifier | Qt::AltModifier};
+        const QList<QWidget *> boxes{dialog->txtDescription, dialog->txtIntro, dialog->txtFileName};
+        for (QWidget *box : boxes) {
+            box->setFocus();
+            for (Qt::KeyboardModifiers held : commands)
+                for (char c : {'#', '"', ':', 'x'})
+                    QTest::keyClick(box, c, held);
+            for (char c : {'#', '"', ':', 'y'})
+                QTest::keyClick(box, c);
+        }
+        QCOMPARE(dialog->txtDescription->text(), QStringLiteral("':y"));
+        QCOMPARE(dialog->txtIntro->toPlainText(), QStringLiteral("':y"));
+        QCOMPARE(dialog->txtFileName->text(), QStringLiteral("#y")); // "#" may stand in a file name
+        QCOMPARE(dialog->manager().controls().Description, QStringLiteral("':y"));
+        QCOMPARE(dialog->manager().controls().FileName, QStringLiteral("#y"));
+    }
+
     // With LEXITOR_SCREENSHOT_DIR set: the dialog with its properties in both packs.
     void screenshots() {
         const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");

@@ -597,6 +597,38 @@ private slots:
         QCOMPARE(foreignTexts(loadUnknown(env, QStringLiteral("Farben")).table), QStringList{QStringLiteral("house")});
     }
 
+    // Keys held with Alt, Meta or Ctrl+Alt type nothing in the answer box, so no double
+    // quote gets in past its filter; plain keys go on passing it.
+    void answerBoxKeysWithModifiers() {
+        Env env;
+        env.writeUnit(QStringLiteral("Tiere"), {{QStringLiteral("dog"), QStringLiteral("Hund")}},
+                      QStringLiteral("Animals"));
+        StudySettings s;
+        s.SessionKind = StudyKind::Learning;
+        s.Direction = Direction_ForeignToNative;
+        s.ShowInputField = true;
+        env.prepare({QStringLiteral("Tiere")}, s);
+        frmStudyMain w(env.trainer, env.table);
+
+        runStudy(w, [&] {
+            QTest::mouseClick(w.startButton(), Qt::LeftButton);
+            QShowEvent again;
+            QApplication::sendEvent(&w, &again);
+            QTest::qWait(20);
+            QVERIFY(w.inputBox()->isEnabled());
+            for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier),
+                                               Qt::ControlModifier | Qt::AltModifier})
+                for (char c : {'"', 'x'})
+                    QTest::keyClick(w.inputBox(), c, held);
+            QCOMPARE(w.inputBox()->text(), QString());
+            QTest::keyClick(w.inputBox(), '"');
+            QTest::keyClick(w.inputBox(), 'y');
+            QCOMPARE(w.inputBox()->text(), QStringLiteral("'y"));
+            QTest::keyClick(w.inputBox(), Qt::Key_Return);
+        });
+        QVERIFY(!w.isVisible());
+    }
+
     // The stored trend of a unit (from the unit manager): shown without storing; without
     // records, text 757 and the window closes.
     void storedTrend() {

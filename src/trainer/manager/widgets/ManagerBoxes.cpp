@@ -1,6 +1,7 @@
 #include "trainer/manager/widgets/ManagerBoxes.h"
 
 #include "shared/text/Cp1252.h"
+#include "trainer/ui/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,18 +19,6 @@ namespace {
 
 bool isLineBreak(QChar c) {
     return c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029);
-}
-
-// Text from the keyboard that inserts characters (not a shortcut, not a control key).
-bool isTypedText(const QKeyEvent *event) {
-    if (event->text().isEmpty())
-        return false;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    for (QChar c : event->text())
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    return true;
 }
 
 // Removes every "#" of incoming; refused is set when there was one.
@@ -145,13 +134,18 @@ void ManagerLineEdit::keyPressEvent(QKeyEvent *event) {
             event->accept();
             return;
         }
-        if (isTypedText(event)) {
-            insertFiltered(event->text(), false);
+        const QString typed = TypedKeys_Text(*event);
+        if (!typed.isEmpty()) {
+            insertFiltered(typed, false);
             event->accept();
             return;
         }
     }
-    QLineEdit::keyPressEvent(event);
+    // Moving, deleting, copying, undoing: without the key's text, whatever modifiers were
+    // held, so that nothing reaches the box past its filter.
+    QKeyEvent withoutText = TypedKeys_WithoutText(*event);
+    QLineEdit::keyPressEvent(&withoutText);
+    event->setAccepted(withoutText.isAccepted());
 }
 
 void ManagerLineEdit::inputMethodEvent(QInputMethodEvent *event) {
@@ -235,13 +229,16 @@ void ManagerTextEdit::keyPressEvent(QKeyEvent *event) {
             event->accept();
             return;
         }
-        if (isTypedText(event)) {
-            insertFiltered(event->text(), false);
+        const QString typed = TypedKeys_Text(*event);
+        if (!typed.isEmpty()) {
+            insertFiltered(typed, false);
             event->accept();
             return;
         }
     }
-    QPlainTextEdit::keyPressEvent(event);
+    QKeyEvent withoutText = TypedKeys_WithoutText(*event);
+    QPlainTextEdit::keyPressEvent(&withoutText);
+    event->setAccepted(withoutText.isAccepted());
 }
 
 void ManagerTextEdit::inputMethodEvent(QInputMethodEvent *event) {

@@ -2,6 +2,7 @@
 
 #include "shared/lang/LangTexts.h"
 #include "trainer/ui/editor/TextFilter.h"
+#include "trainer/ui/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -280,15 +281,17 @@ void StudyInputBox::keyPressEvent(QKeyEvent *event) {
             insertText(clipboard->text(), true);
         return;
     }
-    const QString typed = event->text();
-    const bool printable =
-        !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
-    if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    const QString typed = TypedKeys_Text(*event);
+    if (!typed.isEmpty()) {
         event->accept();
         insertText(typed, false);
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    // Moving, deleting, copying, undoing: without the key's text, whatever modifiers were
+    // held, so that nothing reaches the answer past its filter.
+    QKeyEvent withoutText = TypedKeys_WithoutText(*event);
+    QLineEdit::keyPressEvent(&withoutText);
+    event->setAccepted(withoutText.isAccepted());
 }
 
 void StudyInputBox::inputMethodEvent(QInputMethodEvent *event) {

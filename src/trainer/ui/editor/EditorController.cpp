@@ -93,25 +93,6 @@ void EditorController::Editor_Open(VocTable table, const UnitInfo &info, const Q
     focusList(EditorMainList);
 }
 
-bool EditorController::Editor_OpenLoaded(UnitLoadResult loaded, const QString &fullPath, const QString &dataRoot,
-                                         RecentFileList *recentFiles, bool showKeyBar) {
-    switch (loaded.status) {
-    case UnitLoadStatus::Ok: {
-        const QString fileName = Path_RelativeToDataRoot(fullPath, dataRoot);
-        Editor_Open(std::move(loaded.table), loaded.info, fileName, showKeyBar);
-        if (recentFiles && !fileName.isEmpty())
-            RecentFiles_Add(*recentFiles, fileName);
-        return true;
-    }
-    case UnitLoadStatus::TooNew:
-        m_port.ask(565, MessageIcon::Information, MessageButtons::Ok);
-        Editor_Close(false);
-        return false;
-    default:
-        return false;
-    }
-}
-
 bool EditorController::Editor_Close(bool sendMsgBox) {
     if (sendMsgBox && m_state.Modified &&
         m_port.ask(230, MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes)
@@ -172,30 +153,15 @@ void EditorController::commitPendingInput() {
         const int a = m_state.ActiveList;
         setCellText(a, m_last.row, m_last.col, m_inputText[index(a)]);
     }
-    if (m_state.ActiveList == EditorSubList && m_doc.subListEdited())
+    if (m_state.ActiveList == EditorSubList)
         m_doc.subItemsSave();
 }
 
 void EditorController::Editor_AllSave() {
+    if (!m_state.UnitShown)
+        return;
     commitPendingInput();
-    if (m_doc.subListEdited())
-        m_doc.allSave();
-}
-
-UnitSaveResult EditorController::Editor_SaveUnit(const QString &fullPath, const QString &dataRoot) {
-    commitPendingInput();
-    UnitSaveResult result = UnitStore_Save(fullPath, m_doc.table(), m_state.Info);
-    if (result.ok)
-        Editor_Saved(Path_RelativeToDataRoot(fullPath, dataRoot), m_state.Info);
-    return result;
-}
-
-void EditorController::Editor_Saved(const QString &fileName, const UnitInfo &info) {
-    m_state.FileName = fileName;
-    m_state.Info = info;
-    m_state.Modified = false;
-    statusShow();
-    m_port.viewChanged();
+    m_doc.allSave();
 }
 
 QString EditorController::Editor_ChooseRecentFile(const QString &key, const QString &dataRoot) {
@@ -250,21 +216,6 @@ void EditorController::Editor_SaveDirectInput() {
         m_port.cursorChanged(a, m_last.row, m_last.col);
     }
     setCellText(a, m_last.row, m_last.col, m_inputText[index(a)]);
-}
-
-void EditorController::Editor_SearchActivated() {
-    if (!m_state.UnitShown)
-        return;
-    Editor_ChangeMode(1);
-    m_inputMode = InputModeSearch;
-    m_port.viewChanged();
-}
-
-void EditorController::Editor_MainWindowActivated() {
-    if (m_inputMode == InputModeSearch) {
-        m_inputMode = InputModeList;
-        m_port.viewChanged();
-    }
 }
 
 void EditorController::keyBarForMode() {
@@ -336,8 +287,9 @@ void EditorController::cellEntry(int list) {
         return;
     const int i = index(list);
     const Cell c = m_cursor[i];
-    // Entering the main list from the sub list: what was typed there goes back first.
-    if (list == EditorMainList && m_state.ActiveList == EditorSubList && m_doc.subListEdited())
+    // Entering the main list from the sub list: the sub list goes back into the table
+    // first, typed into or not.
+    if (list == EditorMainList && m_state.ActiveList == EditorSubList)
         m_doc.subItemsSave();
     showCellInInput(list);
     m_cellLabel[i] = EditorLists_Heading(c.col) + QStringLiteral(" [") + QString::number(c.row + 1) +
@@ -456,8 +408,7 @@ void EditorController::Key_ShiftTab() {
         moveCursor(EditorSubList, 0, 0);
         focusList(EditorSubList);
     } else {
-        if (m_doc.subListEdited())
-            m_doc.subItemsSave();
+        m_doc.subItemsSave();
         List_FocusOut(EditorSubList);
         focusList(EditorMainList);
     }

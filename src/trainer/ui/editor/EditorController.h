@@ -5,7 +5,6 @@
 #include "trainer/ui/editor/EditorDoc.h"
 #include "trainer/ui/editor/RecentFiles.h"
 #include "trainer/ui/editor/TextFilter.h"
-#include "trainer/units/UnitStore.h"
 
 #include <QDate>
 #include <QString>
@@ -101,14 +100,6 @@ public:
     // import) as its name. The sub list shows the first entry's sub entries.
     void Editor_Open(VocTable table, const UnitInfo &info, const QString &fileName, bool showKeyBar);
 
-    // A unit loaded for the editor (fullPath below dataRoot). Ok: the unit is shown and
-    // put at the top of the recent files (when given). Too new: text 565 (information)
-    // and the editor is closed without asking; neither the unit nor the recent files
-    // keep anything of it. Any other status: nothing changes (the caller reports it).
-    // Returns true when the unit is shown.
-    bool Editor_OpenLoaded(UnitLoadResult loaded, const QString &fullPath, const QString &dataRoot,
-                           RecentFileList *recentFiles, bool showKeyBar);
-
     // Closes the unit. With sendMsgBox and unsaved changes text 230 is asked first
     // (warning, Yes/No); only Yes closes. Returns true when the unit was closed.
     bool Editor_Close(bool sendMsgBox);
@@ -130,9 +121,10 @@ public:
     // --- commands that read the lists -------------------------------------------------
 
     // Everything still pending goes into the document: the input box's text (input mode)
-    // into its cell, and the sub list into the table when it is the active list. Every
-    // command that reads the lists (save, save as, export, print, search, import) calls
-    // this first. Input mode is kept.
+    // into its cell, and the sub list into the table when it is the active list (rows
+    // lacking a word or a meaning are dropped, whether typed or loaded). Every command
+    // that reads the lists (save, save as, export, print, search, import) calls this
+    // first. Input mode is kept.
     void commitPendingInput();
     // Everything written back, the sub list whichever list is active (before printing).
     void Editor_AllSave();
@@ -140,16 +132,6 @@ public:
     // The unit as a save writes it (call commitPendingInput first).
     const VocTable &unitTable() const { return m_doc.table(); }
     int Editor_CountVocs() const { return m_doc.countVocs(); }
-
-    // Saves the unit to fullPath (a unit file below dataRoot) with the editor's header:
-    // the pending input is committed first. Success: the file name becomes fullPath
-    // relative to the data root, the unit is no longer modified and the status line names
-    // it. Failure: nothing of the state changes (the unit stays modified); the result
-    // tells why.
-    UnitSaveResult Editor_SaveUnit(const QString &fullPath, const QString &dataRoot);
-    // A save done elsewhere (the unit manager) succeeded: fileName (stored form) and the
-    // header written become the unit's, and it is no longer modified.
-    void Editor_Saved(const QString &fileName, const UnitInfo &info);
 
     // A recent file chosen in the Load menu: the full path to load, or an empty text when
     // the file no longer exists (text 232, error icon) or the user kept the modified unit
@@ -165,10 +147,6 @@ public:
     // The input box's text goes into the cell where input mode began (the list's cursor
     // is put back on it).
     void Editor_SaveDirectInput();
-    // The search window became active (input mode is left first, with write-back), and
-    // the main window is active again.
-    void Editor_SearchActivated();
-    void Editor_MainWindowActivated();
 
     // --- events of the lists (list mode) ------------------------------------------------
 

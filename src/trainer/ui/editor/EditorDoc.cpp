@@ -174,8 +174,6 @@ bool EditorDoc::setCell(int list, int row, int col, const QString &text) {
     if (target == text)
         return false;
     target = text;
-    if (list == EditorSubList)
-        m_subEdited = true;
     model(list)->cellChanged(row, col, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
@@ -213,7 +211,6 @@ void EditorDoc::subItemsLoad(int mainRow) {
     if (m_subRows.size() < kMinRows)
         m_subRows.resize(kMinRows);
     m_highlight[1] = Highlight{};
-    m_subEdited = false;
     m_models[1]->endResetModel();
 }
 
@@ -228,7 +225,6 @@ void EditorDoc::subItemsSave() {
     if (kept.isEmpty())
         kept.append(SubVoc());
     m_table[m_mainIndexOfSubItems].Subs = std::move(kept);
-    m_subEdited = false;
 }
 
 void EditorDoc::allSave() {

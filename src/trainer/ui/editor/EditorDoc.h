@@ -113,8 +113,6 @@ public:
     // others are copied untrimmed. When every row is dropped, a single empty sub entry
     // remains. The sub list itself keeps showing its rows.
     void subItemsSave();
-    // The sub list was typed into since it was last loaded or written back.
-    bool subListEdited() const { return m_subEdited; }
     // Everything in the lists goes into the table (the main texts are the table's
     // already; the sub list is written back).
     void allSave();
@@ -139,7 +137,6 @@ private:
     VocTable m_table;
     QList<SubVoc> m_subRows;
     int m_mainIndexOfSubItems = 0;
-    bool m_subEdited = false;
     struct Highlight {
         int row = -1;
         int col = -1;

@@ -8,6 +8,10 @@ namespace {
 
 enum class Source { Typed, Pasted };
 
+bool isControl(QChar c) {
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
+}
+
 bool isLineBreak(QChar c) {
     return c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029);
 }
@@ -31,7 +35,7 @@ QString clean(QStringView in, const TextFieldRule &rule, Source source, bool *re
                 out.append(u' ');
             continue;
         }
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+        if (isControl(c))
             continue; // control characters are never inserted
         if (c == u'"')
             c = u'\'';
@@ -87,6 +91,15 @@ TextFilterResult insert(QStringView text, int cursor, QStringView incoming, cons
 }
 
 } // namespace
+
+QString TextFilter_KeyText(QStringView text, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QString();
+    for (QChar c : text)
+        if (isControl(c))
+            return QString();
+    return text.toString();
+}
 
 QString TextFilter_CleanTyped(QStringView typed, const TextFieldRule &rule, bool *refused) {
     return clean(typed, rule, Source::Typed, refused);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <Qt>
 
 // The filter every box that takes vocabulary or unit properties applies to what is typed
 // or pasted into it, so that nothing reaches a unit that its file cannot hold:
@@ -34,6 +35,13 @@ struct TextFilterResult {
     int cursor = 0;       // the caret, behind the inserted text
     bool refused = false; // something was refused, dropped or cut off: beep
 };
+
+// The text a key press types, before a box's rule applies: the key's text, unless Ctrl,
+// Alt or Meta is held, which makes the key a shortcut, an access key or a key of the
+// desktop (AltGr, which this platform reports without them, types). A key whose text holds
+// a control character (Enter, Tab, Backspace, Esc) types nothing here: the boxes give
+// those keys their own meaning.
+QString TextFilter_KeyText(QStringView text, Qt::KeyboardModifiers modifiers);
 
 // The text of one key press or input-method commit as it may be inserted.
 QString TextFilter_CleanTyped(QStringView typed, const TextFieldRule &rule, bool *refused);

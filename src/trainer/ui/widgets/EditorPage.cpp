@@ -5,6 +5,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
+#include "trainer/ui/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -34,20 +35,6 @@ constexpr int InputHeight = 480;
 const QColor CurrentCellColour(255, 0, 0);
 const QColor InputModeColour(0xE0, 0xE0, 0xE0);
 const QColor BarColour(60, 100, 170);
-
-// The text of a key press or commit that may be typed: printable, and not given with
-// the Ctrl key (which types nothing in the lists).
-bool typedText(const QKeyEvent *event, QString &text) {
-    if (event->modifiers() & Qt::ControlModifier)
-        return false;
-    text = event->text();
-    if (text.isEmpty())
-        return false;
-    for (QChar c : std::as_const(text))
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    return true;
-}
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -129,8 +116,9 @@ void EditorGrid::keyPressEvent(QKeyEvent *event) {
     default:
         break;
     }
-    QString text;
-    if (typedText(event, text)) {
+    // Keys held with Ctrl, Alt or Meta type nothing: they are shortcuts and access keys.
+    const QString text = TypedKeys_Text(*event);
+    if (!text.isEmpty()) {
         editor.List_TypeText(text);
         return;
     }
@@ -214,25 +202,17 @@ void EditorInputBox::keyPressEvent(QKeyEvent *event) {
         editor.Input_Key(EditorKey::Tab);
         return;
     }
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) ||
-        event->matches(QKeySequence::Cut) || event->matches(QKeySequence::SelectAll) ||
-        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        QPlainTextEdit::keyPressEvent(event); // a paste comes back through insertFromMimeData
-        return;
-    }
-    QString text;
-    if (typedText(event, text)) {
+    const QString text = TypedKeys_Text(*event);
+    if (!text.isEmpty()) {
         const QTextCursor c = textCursor();
         m_page.applyFilterResult(this, editor.Input_Type(toPlainText(), c.position(), text,
                                              c.hasSelection() ? c.anchor() : -1));
         return;
     }
-    if (event->modifiers() & Qt::ControlModifier) {
-        // Other Ctrl keys insert nothing; moving by words and deleting them is allowed.
-        if (!event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete)
-            return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
+    // Moving, deleting, copying, undoing; a paste comes back through insertFromMimeData.
+    QKeyEvent withoutText = TypedKeys_WithoutText(*event);
+    QPlainTextEdit::keyPressEvent(&withoutText);
+    event->setAccepted(withoutText.isAccepted());
 }
 
 void EditorInputBox::inputMethodEvent(QInputMethodEvent *event) {
