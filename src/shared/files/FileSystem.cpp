@@ -45,7 +45,7 @@ bool System_CreateDir(const QString &parent, const QString &name) {
     if (QFileInfo(target).isDir())
         return true;
     const QByteArray native = QFile::encodeName(target);
-    if (::mkdir(native.constData(), 0777) == 0)
+    if (::mkdir(native.constData(), 0700) == 0)
         return true;
     const int error = errno;
     Error_Report(QStringLiteral("Error raised by the function"), procedure,
