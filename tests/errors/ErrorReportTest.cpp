@@ -228,6 +228,13 @@ TEST_F(ErrorReportTest, ALinkInPlaceOfTheLogIsNeitherFollowedNorWrittenThrough) 
     }
     EXPECT_EQ(readBytes(victim), before);
     EXPECT_FALSE(QFileInfo::exists(missing)) << "nothing is created where a link points";
+
+    // Nor is the log written into the folder that a link in the error folder's place names.
+    const QString linkedFolder = dir.filePath(QStringLiteral("error-files"));
+    ASSERT_TRUE(QFile::link(outside.path(), linkedFolder));
+    ErrorReport_SetErrorDir(linkedFolder);
+    EXPECT_FALSE(ErrorReport_AppendToLog(QStringLiteral("x")));
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath(QStringLiteral("errors.txt"))));
 }
 
 TEST_F(ErrorReportTest, ChoiceDecidesWhetherTheProgramEnds) {

@@ -165,7 +165,9 @@ bool ErrorReport_AppendToLog(const QString &record) {
     const QByteArray item = ErrorReport_LogItem(record);
     QMutexLocker lock(&g_logMutex);
     const ErrorReportConfig &c = config();
-    if (c.errorDir.isEmpty() || c.logFileName.isEmpty() || !QFileInfo(c.errorDir).isDir())
+    // An error folder that is a link would carry the log wherever it points.
+    const QFileInfo folder(c.errorDir);
+    if (c.errorDir.isEmpty() || c.logFileName.isEmpty() || !folder.isDir() || folder.isSymLink())
         return false;
     const QByteArray path = QFile::encodeName(Path_Join(c.errorDir, c.logFileName));
     // Non-blocking open and a check of the opened file: a pipe or a device planted under
