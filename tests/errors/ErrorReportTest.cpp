@@ -1,5 +1,6 @@
 #include "shared/errors/ErrorReport.h"
 #include "shared/lang/LangTexts.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,6 +205,36 @@ TEST_F(ErrorReportTest, ReportIsShownWhenTheLogCannotBeWritten) {
             EXPECT_EQ(QFileInfo::exists(errorDir), existed); // never creates the folder
         }
     }
+}
+
+TEST_F(ErrorReportTest, ALinkInPlaceOfTheLogIsNeitherFollowedNorWrittenThrough) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString victim = outside.filePath(QStringLiteral("victim.txt"));
+    const QByteArray before("someone else's file\r\n");
+    writeBytes(victim, before);
+    const QString missing = outside.filePath(QStringLiteral("created.txt"));
+    for (const QString &target : {victim, missing}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(logPath());
+        ASSERT_TRUE(QFile::link(target, logPath()));
+        presenter.calls.clear();
+
+        EXPECT_FALSE(ErrorReport_AppendToLog(QStringLiteral("x")));
+        Error_Report(QStringLiteral("m"), QStringLiteral("P()"), QString(), false);
+
+        EXPECT_EQ(presenter.calls.size(), 1u) << "the report is still shown";
+        EXPECT_TRUE(QFileInfo(logPath()).isSymLink()) << "the link stays as it was";
+    }
+    EXPECT_EQ(readBytes(victim), before);
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "nothing is created where a link points";
+
+    // Nor is the log written into the folder that a link in the error folder's place names.
+    const QString linkedFolder = dir.filePath(QStringLiteral("error-files"));
+    ASSERT_TRUE(QFile::link(outside.path(), linkedFolder));
+    ErrorReport_SetErrorDir(linkedFolder);
+    EXPECT_FALSE(ErrorReport_AppendToLog(QStringLiteral("x")));
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath(QStringLiteral("errors.txt"))));
 }
 
 TEST_F(ErrorReportTest, ChoiceDecidesWhetherTheProgramEnds) {

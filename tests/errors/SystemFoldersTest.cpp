@@ -1,11 +1,14 @@
 #include "shared/files/SystemFolders.h"
+#include "shared/settings/UserSettings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,6 +31,21 @@ TEST(SystemFolders, DocumentsFolderHasNoTrailingSeparator) {
     else
         qputenv("XDG_CONFIG_HOME", oldConfig);
     EXPECT_EQ(folder, documents);
+}
+
+// Error records name files and folders of every learner: nobody else may read them.
+TEST(SystemFolders, TheErrorFolderIsCreatedForItsOwnerAlone) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const mode_t oldMask = ::umask(022); // the usual mask, which leaves folders world-readable
+    AppSettings app;
+    app.UserBaseDir = base.path() + u'/';
+    const bool checked = Settings_CheckUserDirs(app);
+    ::umask(oldMask);
+    ASSERT_TRUE(checked);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(app.ErrorDir).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
 }
 
 } // namespace

@@ -474,6 +474,43 @@ TEST_F(Manager, ImportLoadTakesDescriptionAndIntroAsANewUnit) {
     EXPECT_EQ(table[0].Foreign, "house");
 }
 
+// The editor and the study read only the user's own units: a link in the user's folder
+// that leads out of it, or another learner's unit, is refused and told; an import reads
+// units from anywhere.
+TEST_F(Manager, OnlyAnImportReadsAUnitOutsideTheUsersFolder) {
+    installNumberedTexts(2019);
+    const QString outside = env.base.filePath(QStringLiteral("outside.lxu"));
+    writeBytes(outside, unitBytes("01.02.2003", 1, "00.00.0000", "not bob's"));
+    const QString alice = env.dataRoot + QStringLiteral("/alice/Words.lxu");
+    writeBytes(alice, unitBytes("01.02.2003", 1, "00.00.0000", "alice's"));
+    const QString link = env.path(QStringLiteral("Link.lxu"));
+    ASSERT_TRUE(QFile::link(outside, link));
+    struct Case {
+        QString path;
+        int mode;
+        bool read;
+    };
+    const Case cases[] = {
+        {link, LoadModeEditor, false},   {link, LoadModeTestList, false}, {link, LoadModeLearning, false},
+        {alice, LoadModeTestList, false}, {link, LoadModeImport, true},    {env.path("Verbs.lxu"), LoadModeTestList, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " mode " + std::to_string(c.mode));
+        messages.messages.clear();
+        VocTable table;
+        const UnitLoadStatus status =
+            Files_LoadUnitToArray(c.path, c.mode, env.context(c.mode).Opening, port, table);
+        EXPECT_EQ(status == UnitLoadStatus::Ok, c.read);
+        if (!c.read) {
+            EXPECT_TRUE(table.isEmpty());
+            ASSERT_EQ(messages.texts().size(), 1);
+            EXPECT_EQ(messages.texts()[0], T(2001) + u'\n' + c.path);
+        }
+    }
+    EXPECT_TRUE(reports.records.isEmpty());
+    EXPECT_EQ(env.study.Unit.FileName, "bob\\Verbs.lxu");
+}
+
 // A listed unit whose name itself ends in ".lxu" (saved as "Notes.lxu.lxu") is the unit
 // that opening, the test list and learning take, and the one whose properties show; the
 // unit "Notes.lxu" beside it is a different one.

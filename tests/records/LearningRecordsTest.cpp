@@ -267,6 +267,36 @@ TEST_F(RecordsStore, UnitsDeletedOutsideTheProgramVanishAtTheNextSave) {
                                             "#78,12.12.02 18:55\r\n"));
 }
 
+// A link planted as the records file would make every result overwrite the file it points
+// at: it is neither read nor replaced, and the learner is told at login. A link planted
+// during the login is caught at the next save.
+TEST_F(RecordsStore, ALinkLeadingOutOfTheFolderIsNeitherReadNorOverwritten) {
+    installNumberedTexts(2019);
+    const QString outside = data.temp.filePath(QStringLiteral("outside.txt"));
+    const QByteArray theirs = "v1.00\r\n[Unit:anna\\Englisch\\Verben.lxu]\r\n#12,01.01.01 10:00\r\n";
+    writeBytes(outside, theirs);
+    const QString verben = QStringLiteral("anna\\Englisch\\Verben.lxu");
+
+    ASSERT_TRUE(QFile::link(outside, file()));
+    EXPECT_EQ(store.load(data.annaOptions, data.root), RecordsLoadStatus::Failed);
+    EXPECT_TRUE(store.records().isEmpty()) << "nothing was read through the link";
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.icons.front(), MessageIcon::Error);
+    EXPECT_EQ(messages.texts.front(), T(2000) + u'\n' + file());
+    EXPECT_EQ(store.addResult(verben, 50, QStringLiteral("13.12.02 10:00")), RecordsSaveStatus::Blocked);
+    EXPECT_EQ(store.Tendencies_Remove(verben), RecordsSaveStatus::Blocked);
+
+    QFile::remove(file());
+    LearningRecordsStore planted;
+    ASSERT_EQ(planted.load(data.annaOptions, data.root), RecordsLoadStatus::Ok);
+    ASSERT_TRUE(QFile::link(outside, file()));
+    EXPECT_EQ(planted.addResult(verben, 60, QStringLiteral("14.12.02 10:00")), RecordsSaveStatus::Blocked);
+
+    EXPECT_EQ(readBytes(outside), theirs);
+    EXPECT_TRUE(QFileInfo(file()).isSymLink());
+    EXPECT_TRUE(errors.records.isEmpty());
+}
+
 TEST_F(RecordsStore, AFileOfANewerVersionIsNeverOverwritten) {
     const QByteArray newer = "v2.00\r\n[Unit:anna\\Englisch\\Verben.lxu]\r\n#78,12.12.02 18:55;extra\r\n";
     writeBytes(file(), newer);

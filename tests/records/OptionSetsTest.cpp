@@ -238,6 +238,8 @@ TEST_F(OptionSetFiles, ALinkInTheOptionsFolderDoesNotCarryTheWriteElsewhere) {
     ASSERT_TRUE(QFile::link(elsewhere, file(QStringLiteral("Link.lxo1"))));
     EXPECT_TRUE(OptionSet_List(dir(), OptionSetKind::Test).isEmpty()) << "links are not listed";
     EXPECT_EQ(OptionFile_Delete(dir(), OptionSetKind::Test, QStringLiteral("Link"), false), OptionDeleteStatus::Refused);
+    EXPECT_EQ(OptionSet_LoadTest(dir(), QStringLiteral("Link")), std::nullopt) << "nothing is read through it";
+    EXPECT_EQ(errors.records.size(), 1);
     EXPECT_EQ(OptionFile_Save(dir(), QStringLiteral("Link"), TestPageState{}).status, OptionSaveStatus::Saved);
     EXPECT_EQ(readBytes(elsewhere), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(file(QStringLiteral("Link.lxo1"))).isSymLink());

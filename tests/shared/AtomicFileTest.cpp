@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,4 +55,48 @@ TEST(AtomicFile, ReplacesAWriteProtectedFileAndRefusesAFolder) {
     EXPECT_FALSE(AtomicFile_Replace(dir.path(), "x", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(AtomicFile_Replace(path + "/inside", "x")); // a file is no folder
+}
+
+// A link in the file's place would carry the write to wherever it points: refused unless
+// the caller allows it, and then the file it points at is replaced.
+TEST(AtomicFile, RefusesALinkAsItsTargetUnlessAllowed) {
+    struct Case {
+        const char *name;
+        bool linkToExisting; // false: a link to nothing yet
+        AtomicLinkTarget links;
+        bool written;
+    };
+    const Case cases[] = {
+        {"link to a file, refused", true, AtomicLinkTarget::Refuse, false},
+        {"link to nothing, refused", false, AtomicLinkTarget::Refuse, false},
+        {"link to a file, allowed", true, AtomicLinkTarget::Follow, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir inside;
+        QTemporaryDir outside;
+        const QString target = outside.filePath("target.dat");
+        if (c.linkToExisting) {
+            ASSERT_TRUE(AtomicFile_Replace(target, "theirs"));
+            QFile::setPermissions(target, QFileDevice::ReadOwner);
+        }
+        const QString path = inside.filePath("DataTends.dat");
+        ASSERT_TRUE(QFile::link(target, path));
+        const QFileDevice::Permissions before = QFile::permissions(target);
+
+        QString error;
+        EXPECT_EQ(AtomicFile_Replace(path, "ours", &error, c.links), c.written);
+        EXPECT_EQ(error.isEmpty(), c.written);
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link itself stays";
+        if (c.written) {
+            EXPECT_EQ(readAll(target), QByteArray("ours"));
+        } else if (c.linkToExisting) {
+            EXPECT_EQ(readAll(target), QByteArray("theirs"));
+            EXPECT_EQ(QFile::permissions(target), before) << "its protection is not touched either";
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+        EXPECT_EQ(QDir(inside.path()).entryList(QDir::Files | QDir::System), QStringList{"DataTends.dat"})
+            << "no temporary left";
+    }
 }

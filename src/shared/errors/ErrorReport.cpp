@@ -165,13 +165,16 @@ bool ErrorReport_AppendToLog(const QString &record) {
     const QByteArray item = ErrorReport_LogItem(record);
     QMutexLocker lock(&g_logMutex);
     const ErrorReportConfig &c = config();
-    if (c.errorDir.isEmpty() || c.logFileName.isEmpty() || !QFileInfo(c.errorDir).isDir())
+    // An error folder that is a link would carry the log wherever it points.
+    const QFileInfo folder(c.errorDir);
+    if (c.errorDir.isEmpty() || c.logFileName.isEmpty() || !folder.isDir() || folder.isSymLink())
         return false;
     const QByteArray path = QFile::encodeName(Path_Join(c.errorDir, c.logFileName));
     // Non-blocking open and a check of the opened file: a pipe or a device planted under
-    // the log's name is neither waited for nor written to.
-    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
-                          0600);
+    // the log's name is neither waited for nor written to. A link there is refused (not
+    // followed): a report must never append to, or create, the file it points at.
+    const int fd = ::open(path.constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     struct stat info {};

@@ -92,5 +92,6 @@ QString ErrorReport_BuildRecord(const QString &message, const QString &procedure
 QByteArray ErrorReport_LogItem(const QString &record);
 
 // Appends the record to the configured log, creating the file when missing. False when
-// there is no error folder or the log cannot be written (nothing else happens then).
+// there is no error folder or the log cannot be written (nothing else happens then); a
+// link, pipe or device in the log's place is never written to.
 bool ErrorReport_AppendToLog(const QString &record);

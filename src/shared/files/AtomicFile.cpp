@@ -2,30 +2,58 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 constexpr qsizetype kBufferSize = 1 << 20;
 }
 
-bool File_ClearWriteProtection(const QString &path) {
-    if (!QFileInfo::exists(path))
-        return true;
-    QFile file(path);
-    const QFileDevice::Permissions perms = file.permissions();
-    if (perms & QFileDevice::WriteOwner)
-        return true;
-    return file.setPermissions(perms | QFileDevice::WriteOwner) &&
-           (file.permissions() & QFileDevice::WriteOwner);
+namespace {
+
+// chmod of the file itself, never of what a link in its place points at (a link planted
+// between the look and the change makes the call fail).
+int setModeNoFollow(const QByteArray &native, mode_t mode) {
+    if (::fchmodat(AT_FDCWD, native.constData(), mode, AT_SYMLINK_NOFOLLOW) == 0)
+        return 0;
+    return errno;
 }
 
-AtomicFileWriter::AtomicFileWriter(const QString &path) : m_path(path), m_file(path) {}
+} // namespace
+
+bool File_ClearWriteProtection(const QString &path, int *error) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    int failure = 0;
+    if (::lstat(native.constData(), &info) != 0)
+        failure = (errno == ENOENT || errno == ENOTDIR) ? 0 : errno; // names no file
+    else if (S_ISLNK(info.st_mode))
+        failure = ELOOP; // what a link points at is not changed through the link
+    else if (!(info.st_mode & S_IWUSR))
+        failure = setModeNoFollow(native, (info.st_mode & 07777) | S_IWUSR);
+    if (error)
+        *error = failure;
+    return failure == 0;
+}
+
+AtomicFileWriter::AtomicFileWriter(const QString &path, AtomicLinkTarget links)
+    : m_path(path), m_links(links), m_file(path) {}
 
 bool AtomicFileWriter::open() {
+    if (m_links == AtomicLinkTarget::Refuse && QFileInfo(m_path).isSymLink()) {
+        m_error = QStringLiteral("'%1' is a link; it is not written through").arg(m_path);
+        m_failed = true;
+        return false;
+    }
     if (QFileInfo(m_path).isDir()) {
         m_error = QStringLiteral("'%1' is a folder").arg(m_path);
         m_failed = true;
         return false;
     }
-    if (!File_ClearWriteProtection(m_path)) {
+    // A link the caller allowed is followed to the file it points at, as the write will be.
+    const bool link = QFileInfo(m_path).isSymLink();
+    if (!File_ClearWriteProtection(link ? QFileInfo(m_path).canonicalFilePath() : m_path)) {
         m_error = QStringLiteral("Cannot remove the write protection of '%1'").arg(m_path);
         m_failed = true;
         return false;
@@ -92,8 +120,9 @@ void AtomicFileWriter::cancel() {
         m_file.commit(); // with writing cancelled this only discards the temporary file
 }
 
-bool AtomicFile_Replace(const QString &path, QByteArrayView content, QString *error) {
-    AtomicFileWriter writer(path);
+bool AtomicFile_Replace(const QString &path, QByteArrayView content, QString *error,
+                        AtomicLinkTarget links) {
+    AtomicFileWriter writer(path, links);
     const bool ok = writer.open() && writer.write(content) && writer.commit();
     if (!ok && error)
         *error = writer.errorString();

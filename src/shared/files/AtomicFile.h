@@ -9,9 +9,15 @@
 // beside the old one, which takes its place only when everything was written. A failed
 // write leaves the old file exactly as it was. An existing file loses its write
 // protection first (the owner may always replace his own files).
+//
+// A symbolic link in the file's place is refused: a write would land wherever the link
+// points, outside the folder the caller checked. A caller that means to replace the
+// file a link points at says so with AtomicLinkTarget::Follow.
+enum class AtomicLinkTarget { Refuse, Follow };
+
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(const QString &path);
+    explicit AtomicFileWriter(const QString &path, AtomicLinkTarget links = AtomicLinkTarget::Refuse);
 
     // Opens the temporary file; false when it cannot be created (see errorString()).
     bool open();
@@ -29,6 +35,7 @@ private:
     bool flushBuffer();
 
     QString m_path;
+    AtomicLinkTarget m_links;
     QSaveFile m_file;
     QByteArray m_buffer;
     qint64 m_written = 0;
@@ -37,8 +44,10 @@ private:
 };
 
 // Replaces the file with the given bytes; on failure the old file stays and error says why.
-bool AtomicFile_Replace(const QString &path, QByteArrayView content, QString *error = nullptr);
+bool AtomicFile_Replace(const QString &path, QByteArrayView content, QString *error = nullptr,
+                        AtomicLinkTarget links = AtomicLinkTarget::Refuse);
 
 // Gives the owner write permission on an existing file; true when the file does not
-// exist or is writable by its owner now.
-bool File_ClearWriteProtection(const QString &path);
+// exist or is writable by its owner now. A link is never changed, nor what it points at:
+// false with ELOOP. On failure error (when given) holds the errno, otherwise 0.
+bool File_ClearWriteProtection(const QString &path, int *error = nullptr);

@@ -23,13 +23,29 @@ bool Dir_Exists(const QString &path) {
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
+bool File_ProtectionErrorIsAccess(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+void File_ReportProtectionFailure(const QString &path, int error) {
+    if (File_ProtectionErrorIsAccess(error)) {
+        Message_Show(MessageIcon::Error,
+                     QStringLiteral("Fehler beim Deaktivieren des Schreibschutzes in der Datei\n") + path);
+        return;
+    }
+    Error_Report(QStringLiteral("An error occurred while trying to remove file protection."),
+                 QStringLiteral("Module1_File_DeactivateReadOnly(") + path + u')',
+                 QStringLiteral("Error #%1: %2").arg(error).arg(QString::fromLocal8Bit(std::strerror(error))),
+                 false);
+}
+
 bool File_DeactivateReadOnly(const QString &path) {
     if (!File_Exists(path))
         return true;
-    if (File_ClearWriteProtection(path))
+    int error = 0;
+    if (File_ClearWriteProtection(path, &error))
         return true;
-    Message_Show(MessageIcon::Error,
-                 QStringLiteral("Fehler beim Deaktivieren des Schreibschutzes in der Datei\n") + path);
+    File_ReportProtectionFailure(path, error);
     return false;
 }
 
@@ -45,7 +61,7 @@ bool System_CreateDir(const QString &parent, const QString &name) {
     if (QFileInfo(target).isDir())
         return true;
     const QByteArray native = QFile::encodeName(target);
-    if (::mkdir(native.constData(), 0777) == 0)
+    if (::mkdir(native.constData(), 0700) == 0)
         return true;
     const int error = errno;
     Error_Report(QStringLiteral("Error raised by the function"), procedure,

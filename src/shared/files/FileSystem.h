@@ -11,9 +11,19 @@ bool File_Exists(const QString &path);
 bool Dir_Exists(const QString &path);
 
 // Removes the write protection of a file: true when the path names no file or the file is
-// writable by its owner now. When the protection cannot be removed the user is told (in
-// German, as the message always was) and the result is false.
+// writable by its owner now. A link in the file's place is not changed, nor what it
+// points at. When the protection cannot be removed the result is false and the failure is
+// told as File_ReportProtectionFailure says.
 bool File_DeactivateReadOnly(const QString &path);
+
+// True for the errno of a file that may not be changed here (not the owner's, or on a
+// read-only medium): the file-access error the user is told of directly.
+bool File_ProtectionErrorIsAccess(int error);
+
+// The user is told of an access error (File_ProtectionErrorIsAccess) by a message with an
+// error icon, in German, as the message always was; any other failure goes to the error
+// report with its errno and description.
+void File_ReportProtectionFailure(const QString &path, int error);
 
 // Creates the folder name inside parent. True when the folder exists afterwards. A
 // missing parent is reported ("Cannot find application main directory."), a failure to

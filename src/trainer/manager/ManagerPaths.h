@@ -39,6 +39,7 @@ bool Files_UnitNameIsValid(const QString &name);
 // ".lxu" of the name (any case) removed first.
 QString Files_UnitPath(const QString &nodePath, const QString &nameText, const QString &dataRoot);
 
-// True when a write to path stays inside the user's own folder: the path lies strictly
-// inside it, compared as canonical paths (links resolved, "." and ".." removed).
+// True when a read or write of path stays inside the user's own folder: the path lies
+// strictly inside it, compared as canonical paths (links resolved, "." and ".." removed),
+// so a link that leads out of the folder is outside.
 bool Manager_WriteAllowed(const QString &path, const QString &dataRoot, const QString &userName);

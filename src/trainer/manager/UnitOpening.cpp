@@ -27,6 +27,12 @@ QString UnitOpeningContext::todayText() const {
 
 UnitLoadStatus Files_LoadUnitToArray(const QString &path, int mode, const UnitOpeningContext &context,
                                      UnitOpeningPort &port, VocTable &table) {
+    // Only an import reads units from anywhere; the editor and the study take the user's
+    // own units, never one reached through a link that leads out of the user's folder.
+    if (mode != LoadModeImport && !Manager_WriteAllowed(path, context.DataRoot, context.UserName)) {
+        Message_Show(MessageIcon::Error, LangText(2001) + u'\n' + path);
+        return UnitLoadStatus::Failed;
+    }
     port.status_Show(564);
     UnitLoadResult loaded = UnitStore_Load(path);
     port.status_Show(0);

@@ -65,7 +65,8 @@ struct UnitOpeningContext {
 // modes keep no header. The status line shows text 564 meanwhile.
 // A missing file is told (warning icon), a unit of a newer format is told with text 565
 // (information icon), any other failure is reported; then nothing is stored, whatever
-// was read.
+// was read. Except for an import, a path outside the user's own folder (or a link that
+// leads out of it) is not read: text 2001 is told (error icon) and the status is Failed.
 UnitLoadStatus Files_LoadUnitToArray(const QString &path, int mode, const UnitOpeningContext &context,
                                      UnitOpeningPort &port, VocTable &table);
 

@@ -281,6 +281,12 @@ void LearningRecordsStore::reset() {
 RecordsLoadStatus LearningRecordsStore::load(const QString &optionsDir, const QString &dataRoot) {
     reset();
     m_path = filePath(optionsDir);
+    if (!Path_IsInside(m_path, optionsDir)) {
+        // A link leading out of the folder: neither read nor replaced this login.
+        m_writeBlocked = true;
+        Message_Show(MessageIcon::Error, LangText(2000) + u'\n' + m_path);
+        return RecordsLoadStatus::Failed;
+    }
     if (!QFileInfo::exists(m_path))
         return RecordsLoadStatus::Ok;
 
@@ -322,6 +328,11 @@ RecordsLoadStatus LearningRecordsStore::load(const QString &optionsDir, const QS
 RecordsSaveStatus LearningRecordsStore::save() {
     if (m_path.isEmpty() || m_writeBlocked)
         return RecordsSaveStatus::Blocked;
+    if (!Path_IsInside(m_path, QFileInfo(m_path).path())) {
+        // A link leading out, planted since the login: the file stays blocked.
+        m_writeBlocked = true;
+        return RecordsSaveStatus::Blocked;
+    }
     if (!File_ClearWriteProtection(m_path)) {
         Message_Show(MessageIcon::Error, LangText(777));
         return RecordsSaveStatus::WriteProtected;

@@ -119,6 +119,13 @@ template <typename Page>
 std::optional<Page> loadSet(const QString &optionsDir, const QString &name, OptionSetKind kind,
                             Page (*parse)(QStringView)) {
     const QString path = OptionSet_FilePath(optionsDir, name, kind);
+    // A set is read only from the options folder itself, never through a link leading out.
+    if (!Path_IsInside(path, optionsDir)) {
+        Error_Report(QStringLiteral("Configuration files could not be loaded!"),
+                     QStringLiteral("FRMMain_General_OptionSheetsLoad()"),
+                     errorDetail(QStringLiteral("the file leads out of the options folder (") + path + u')'), false);
+        return std::nullopt;
+    }
     const TextFileLines read = TextFile_ReadLines(path);
     if (read.status != TextFileStatus::Ok) {
         const QString detail = read.status == TextFileStatus::NotFound
