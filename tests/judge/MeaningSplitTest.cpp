@@ -21,6 +21,7 @@ TEST_P(MeaningSplit, GivesTheMeaningsInOrder) {
     const SplitCase &c = GetParam();
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Meanings_Split(QString::fromUtf8(c.text)), c.meanings) << c.text;
+    EXPECT_EQ(Meanings_Any(QString::fromUtf8(c.text)), !c.meanings.isEmpty()) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -437,20 +437,48 @@ TEST(StudySession, UnknownWordsFileCollectsNoUnknownWords) {
     EXPECT_TRUE(r.session.unknownWords().isEmpty());
 }
 
-TEST(StudySession, NothingToAskEndsWithText352) {
-    Rig empty(automaticTest());
-    empty.session.start({testMain({}, {}, "p", "a")}, testUnit());
-    EXPECT_EQ(empty.session.end(), StudyEnd::NoMeaning);
-    EXPECT_EQ(empty.port.log, (QStringList{"message352", "close"}));
+TEST(StudySession, NothingToAskEndsWithText352BeforeTheIntro) {
+    for (const VocTable &t : {VocTable{testMain({}, {}, "p", "a")}, VocTable{testMain(" , ", "A"), testMain("", "B")}}) {
+        Rig r(automaticTest());
+        r.session.start(t, testUnit("bob\\unit.lxu", "An intro"));
+        EXPECT_EQ(r.session.end(), StudyEnd::NoMeaning);
+        EXPECT_FALSE(r.session.screen().introVisible);
+        EXPECT_EQ(r.port.log, (QStringList{"status353", "status354", "status0", "message352", "close"}));
+    }
+}
 
-    // An entry whose answer has no meaning ends the session when it is reached.
-    Rig r(automaticTest());
-    r.session.start({testMain("a", "A"), testMain(" , ", "B")}, testUnit());
-    r.answer("a");
-    r.session.enter();
-    EXPECT_EQ(r.session.end(), StudyEnd::NoMeaning);
-    EXPECT_EQ(r.port.count("message352"), 1);
-    EXPECT_EQ(r.port.results, 0);
+TEST(StudySession, EntriesWithoutAnAnswerAreLeftOutAndCounted) {
+    for (StudySettings s : {automaticTest(), manualTest(), learning()}) {
+        s.Direction = Direction_NativeToForeign; // the foreign text is the answer
+        Rig r(s);
+        r.session.start({testMain("a", "A"), testMain(" , ", "B"), testMain("", "C"), testMain("d", "D")}, testUnit());
+        EXPECT_EQ(r.session.totalCount(), 2);
+        const StudyText notice{StudyTextPart::text(2060), StudyTextPart::plain(" 2")};
+        EXPECT_EQ(r.session.screen().notice, notice); // with the first entry
+        if (s.isAutomaticTest()) {
+            r.answer("a");
+            EXPECT_EQ(r.session.screen().notice, notice); // still with its outcome
+            r.session.enter();
+            r.answer("d");
+            EXPECT_TRUE(r.session.screen().notice.isEmpty()); // gone with the next entry
+            r.session.enter();
+            EXPECT_EQ(r.session.end(), StudyEnd::Results);
+            EXPECT_EQ(r.session.rightCount(), 2);
+            EXPECT_EQ(r.port.count("message352"), 0);
+        } else if (s.isManualTest()) {
+            r.session.manualShow();
+            r.session.manualKnown();
+            EXPECT_TRUE(r.session.screen().notice.isEmpty());
+            EXPECT_EQ(r.session.screen().question, "D");
+        } else {
+            r.session.enter();
+            EXPECT_TRUE(r.session.screen().notice.isEmpty());
+            EXPECT_EQ(r.session.screen().question, "D");
+        }
+    }
+    Rig all(automaticTest());
+    all.session.start(testTable(2), testUnit());
+    EXPECT_TRUE(all.session.screen().notice.isEmpty()) << "nothing left out, nothing said";
 }
 
 TEST(StudySession, RequirementHints) {
@@ -553,6 +581,8 @@ TEST(StudySession, ASeriesStartsAgainFromTheResults) {
             session.start(testTable(1), testUnit("bob\\second.lxu"));
     };
     session.start(testTable(2), testUnit("bob\\first.lxu"));
+    session.togglePad();
+    EXPECT_TRUE(session.screen().padVisible);
     session.setInput("f0");
     session.enter();
     session.enter();
@@ -566,6 +596,8 @@ TEST(StudySession, ASeriesStartsAgainFromTheResults) {
     EXPECT_EQ(session.totalCount(), 1);
     EXPECT_EQ(session.rightCount(), 0);
     EXPECT_TRUE(session.unknownWords().isEmpty());
+    EXPECT_FALSE(session.screen().padVisible) << "the next unit starts with the pad closed";
+    EXPECT_FALSE(session.keysTableIsLoaded());
     session.setInput("f0");
     session.enter();
     session.enter();

@@ -67,6 +67,7 @@ public:
         return quitAnswer;
     }
     void message_Show(int textNo) override { log << "message" + QString::number(textNo); }
+    void status_Show(int textNo) override { log << "status" + QString::number(textNo); }
     void results_Open() override {
         log << "results";
         ++results;

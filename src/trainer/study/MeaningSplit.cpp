@@ -63,6 +63,13 @@ QStringList Meanings_Split(QStringView text) {
     return out;
 }
 
+bool Meanings_Any(QStringView text) {
+    for (const QChar c : text)
+        if (c != u' ' && c != u',')
+            return true;
+    return false;
+}
+
 QStringList Study_QuestionFormsGetAll(QStringView question) { return Meanings_Split(question); }
 
 MeaningDisplayMode MeaningDisplay_FromSetting(int value) {

@@ -23,6 +23,11 @@ bool Study_FormsGetAll_FoundPosInBrackets(QStringView text, qsizetype position);
 // Runs in time linear in the length of the text, however many commas and brackets it has.
 QStringList Meanings_Split(QStringView text);
 
+// True when the text has at least one meaning: some character other than a blank or a
+// comma (that character lies in a piece which trimming cannot empty). The same answer as
+// !Meanings_Split(text).isEmpty(), without building the list.
+bool Meanings_Any(QStringView text);
+
 // The meanings of a question text (the same split).
 QStringList Study_QuestionFormsGetAll(QStringView question);
 

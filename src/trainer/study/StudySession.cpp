@@ -4,6 +4,7 @@
 #include "shared/text/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------
 // Repetition queue
@@ -139,17 +140,24 @@ void StudySession::start(const VocTable &table, const StudyUnit &unit) {
     m_rightCount = 0;
     m_fileName = unit.FileName;
 
-    m_vocs = Study_ConvertVocs(table, m_settings, m_random);
+    m_vocs = Study_ConvertVocs(table, m_settings, m_random, [this](int textNo) { m_port.status_Show(textNo); });
     m_timedOut = false;
     m_secondsLeft = 0;
+    m_pendingNotice.clear();
+    if (m_vocs.leftOut() > 0)
+        m_pendingNotice = {text(2060), plain(u' ' + QString::number(m_vocs.leftOut()))};
 
-    const bool keys = m_keysTableIsLoaded;
+    // Every unit, also the next one of a series, starts with the special-character pad closed.
     m_screen = StudyScreen{};
-    m_keysTableIsLoaded = keys;
+    m_keysTableIsLoaded = false;
     m_screen.inputVisible = m_settings.isAutomaticTest() || (!m_settings.isTest() && m_settings.ShowInputField);
     m_screen.repeatVisible = false;
     statsRefresh();
 
+    if (m_vocs.isEmpty()) {
+        finish(StudyEnd::NoMeaning); // nothing to ask, not even after the intro
+        return;
+    }
     if (!unit.Info.Intro.isEmpty() && m_settings.ShowUserHints) {
         clearScreen();
         m_screen.inputEnabled = false;
@@ -182,6 +190,7 @@ void StudySession::goToNextVoc(int position) {
         return;
     }
     clearScreen();
+    m_screen.notice = std::exchange(m_pendingNotice, {});
     m_userGotHelp = false;
     m_current = m_vocs.at(m_currentIndex);
     const StudyVoc &voc = m_current;

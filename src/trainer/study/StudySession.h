@@ -127,6 +127,9 @@ struct StudyScreen {
     bool repeatVisible = false;         // the repetition picture
 
     StudyStatusLine status;
+    // A note below the status line while the first entry is shown: how many entries of the
+    // unit were left out because they have no answer in the direction asked.
+    StudyText notice;
 
     // Statistics (frozen during the repetition phase).
     StudyText progressLabel;
@@ -157,8 +160,10 @@ public:
     virtual void input_Focus() {}
     // Text 356 as a yes/no question; true for yes.
     virtual bool askQuit() = 0;
-    // An information message with a text number (352: an entry without any meaning).
+    // An information message with a text number (352: a unit without any entry to ask).
     virtual void message_Show(int textNo) { (void)textNo; }
+    // The status line shows text textNo at once while the question list is built (0 clears it).
+    virtual void status_Show(int textNo) { (void)textNo; }
     // The session is over with results: opens the results window (which may start the
     // session again with the next unit of a series).
     virtual void results_Open() {}
@@ -186,7 +191,8 @@ public:
 
     // Study_Start: builds the question list of the unit and begins (with the intro panel
     // when the unit has an intro and the options show it). Runs again for each unit of a
-    // test series; the special-character pad keeps its state.
+    // test series; the special-character pad starts closed. A unit without any entry that
+    // can be asked ends the session at once with text 352.
     void start(const VocTable &table, const StudyUnit &unit);
 
     // The start button of the intro panel. Nothing else leaves the intro.
@@ -276,6 +282,7 @@ private:
     QString m_fileName;
     StudyUnknownList m_unknown;
     StudyRepeatQueue m_repeat;
+    StudyText m_pendingNotice; // shown with the first entry
     QStringList m_answerMeanings;
 
     int m_rightCount = 0;
