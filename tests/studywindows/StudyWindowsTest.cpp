@@ -313,6 +313,7 @@ private slots:
                 QCOMPARE(r->percentLabel()->text(), QStringLiteral("33%"));
                 QCOMPARE(r->PBTendenzValue(), 33);
                 QCOMPARE(r->trendGraph()->trend().count, 1);
+                QVERIFY(!r->notKeptLabel()->isVisible());
                 QCOMPARE(r->closeButton()->text(), T(756));
                 // Shown again (after a message, say): nothing is stored twice.
                 QShowEvent again;
@@ -421,6 +422,46 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(!env.messages.texts.contains(T(352)));
         QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Farben"))).value(0).Value, 100);
+    }
+
+    // A result the learning records cannot keep says so in the results window: a unit
+    // whose path the records file cannot hold, and a records file of another version.
+    void resultsNotKeptSaySo() {
+        const QString name = QStringLiteral("Farben \u65e5\u672c");
+        for (const bool blocked : {false, true}) {
+            Env env;
+            const QString unit = blocked ? QStringLiteral("Farben") : name;
+            env.writeUnit(QStringLiteral("Farben"), {{QStringLiteral("red"), QStringLiteral("rot")}});
+            // The program makes no such name: the file was renamed outside it.
+            if (!blocked)
+                QVERIFY(QFile::rename(env.path(QStringLiteral("Farben")), env.path(name)));
+            const QString recordsFile = LearningRecordsStore::filePath(Users_OptionsDir(env.trainer.app, QStringLiteral("anna")));
+            if (blocked) {
+                QFile f(recordsFile);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("v2.00\r\n");
+                f.close();
+                env.records.load(Users_OptionsDir(env.trainer.app, QStringLiteral("anna")), env.trainer.app.DataRoot);
+            }
+            env.prepare({unit}, automaticTest());
+            frmStudyMain w(env.trainer, env.table);
+            bool checked = false;
+            runStudy(w, [&] {
+                whenResults([&](frmResult *r) {
+                    QCOMPARE(r->percentLabel()->text(), QStringLiteral("100%"));
+                    QVERIFY(r->notKeptLabel()->isVisible());
+                    QCOMPARE(r->notKeptLabel()->text(), T(blocked ? 2062 : 2061));
+                    checked = true;
+                    QTest::mouseClick(r->closeButton(), Qt::LeftButton);
+                });
+                answer(w, QStringLiteral("red"));
+                press(w, Qt::Key_Return);
+            });
+            QVERIFY(checked);
+            QVERIFY(env.records.records().isEmpty());
+            QFile f(recordsFile);
+            QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), blocked ? QByteArray("v2.00\r\n") : QByteArray());
+        }
     }
 
     // A unit without any entry to ask: text 352 before the intro, no results.

@@ -115,20 +115,36 @@ ResultsView Results_PrintResults(const StudyUnit &unit, int totalCount, int righ
 
     done.unitWritable = Results_UnitIsWritable(unit.FileName, context);
     if (done.unitWritable) {
-        done.recordAdded = true;
         done.records = records.addResult(unit.FileName, view.percent, view.date);
-        view.trend = Trend_Compute(records.records().entriesOf(unit.FileName));
+        done.recordAdded = done.records != RecordsSaveStatus::Blocked && done.records != RecordsSaveStatus::NotStorable;
         const QString full = Path_FromDataRoot(unit.FileName, context.dataRoot);
         done.lastTestWritten = FileLXU_ChangePropLastTest(full, Results_Today(context.now.date()));
+    }
+    if (done.recordAdded) {
+        view.trend = Trend_Compute(records.records().entriesOf(unit.FileName));
     } else {
-        // Shown, never stored: the unit is not the user's own.
+        // Shown, not stored: the stored records and this result.
         QList<RecordEntry> entries = records.records().entriesOf(unit.FileName);
         entries.prepend(RecordEntry{view.percent, view.date});
         view.trend = Trend_Compute(entries);
     }
+    view.notKeptText = Results_NotKeptText(done);
     if (writes)
         *writes = done;
     return view;
+}
+
+int Results_NotKeptText(const ResultsWrites &writes) {
+    if (!writes.unitWritable)
+        return 2064;
+    switch (writes.records) {
+    case RecordsSaveStatus::Ok: return 0;
+    case RecordsSaveStatus::NotStorable: return 2061;
+    case RecordsSaveStatus::Blocked: return 2062;
+    case RecordsSaveStatus::WriteProtected:
+    case RecordsSaveStatus::Failed: return 2063;
+    }
+    return 2063;
 }
 
 StoredTrendView Results_PrintResultsWithoutSavingNew(const QString &folderPath, const QString &fileName,
