@@ -409,8 +409,7 @@ void frmStudyMain::Session_Create() {
         fonts.nativeIsDefault = user.Fonts[FontNative].Name == defaultName;
         fonts.pronunciationIsDefault = user.Fonts[FontPronunciation].Name == defaultName;
     }
-    m_session = std::make_unique<StudySession>(settings, StudyJudge_Default(), *m_random,
-                                               static_cast<StudySessionPort &>(*this), fonts);
+    m_session = std::make_unique<StudySession>(settings, *m_random, static_cast<StudySessionPort &>(*this), fonts);
 }
 
 void frmStudyMain::Study_Start() {
