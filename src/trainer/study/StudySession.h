@@ -292,5 +292,3 @@ struct StudyLayout {
 StudyLayout Study_Layout(const StudySettings &settings, int screenWidthPixels, bool showKeyHelp,
                          const QString &fullPath, const QString &dataRoot);
 
-// The tooltip text number of pad button i (0 to 68).
-inline int StudyPad_TooltipText(int i) { return 370 + i; }
