@@ -117,12 +117,11 @@ ResultsView Results_PrintResults(const StudyUnit &unit, int totalCount, int righ
     if (done.unitWritable) {
         done.records = records.addResult(unit.FileName, view.percent, view.date);
         done.recordAdded = done.records != RecordsSaveStatus::Blocked && done.records != RecordsSaveStatus::NotStorable;
+        view.trend = Trend_Compute(records.records().entriesOf(unit.FileName));
         const QString full = Path_FromDataRoot(unit.FileName, context.dataRoot);
         done.lastTestWritten = FileLXU_ChangePropLastTest(full, Results_Today(context.now.date()));
     }
-    if (done.recordAdded) {
-        view.trend = Trend_Compute(records.records().entriesOf(unit.FileName));
-    } else {
+    if (!done.recordAdded) {
         // Shown, not stored: the stored records and this result.
         QList<RecordEntry> entries = records.records().entriesOf(unit.FileName);
         entries.prepend(RecordEntry{view.percent, view.date});
