@@ -65,7 +65,7 @@ void run(benchmark::State &state, int order, bool follow) {
     const VocTable &t = table(int(state.range(0)));
     StudyRandom_System random(12345);
     for (auto _ : state) {
-        StudyQuestionList list = Study_ConvertVocs(t, order, follow, random);
+        StudyQuestionList list = Study_ConvertVocs(t, order, follow, Direction_ForeignToNative, random);
         benchmark::DoNotOptimize(&list);
         if (list.size() != state.range(0))
             state.SkipWithError("wrong number of entries");

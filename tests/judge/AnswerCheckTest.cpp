@@ -73,10 +73,9 @@ TEST(AnswerForms, OneRecordPerMeaningAndNoneForAnEmptyAnswer) {
     EXPECT_EQ(forms[0], (AnswerForm{"to take (sth, sb) away", "take (sth, sb) away", {"to take  away", "take  away"}}));
     EXPECT_EQ(forms[1], (AnswerForm{"to remove", "remove", {""}}));
 
-    // an answer without a meaning cannot be asked: the session ends with text 352
+    // an answer without a meaning cannot be asked: the question list leaves it out
     for (const char *empty : {"", "   ", " , ,", ","})
         EXPECT_TRUE(Study_AnwserFormsGetAll(u8(empty), kBoth).isEmpty()) << '"' << empty << '"';
-    EXPECT_EQ(kNoMeaningText, 352);
 }
 
 // ---------------------------------------------------------------------------------------

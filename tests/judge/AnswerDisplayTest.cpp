@@ -27,12 +27,11 @@ TEST(QuestionStatus, RemarkFromTheAnnotationReplacesTheHint) {
         const QuestionStatus status = Study_QuestionStatus(QString::fromUtf8(c.annotation), 3, MeaningsRequirement::all());
         EXPECT_EQ(status.isRemark, c.remark.has_value()) << c.annotation;
         if (c.remark) {
-            EXPECT_EQ(status.remark, *c.remark);
-            EXPECT_EQ(status.font, AnswerFontSlot::Annotation);
-            EXPECT_EQ(status.firstText, 0) << "no requirement hint beside a remark";
+            EXPECT_EQ(status.text, StudyText{StudyTextPart::plain(*c.remark)}) << "no requirement hint beside a remark";
+            EXPECT_EQ(status.font, StudyFont::Annotation);
             EXPECT_FALSE(status.severalMeaningsPicture);
         }
-        EXPECT_EQ(status.colour, (AnswerColour{58, 131, 120}));
+        EXPECT_EQ(status.colour, StudyColour::Teal);
     }
 }
 
@@ -52,13 +51,19 @@ TEST(QuestionStatus, RequirementHintTextsNumbersAndPicture) {
         {3, MeaningsRequirement::percentage(10), "[348] 1 [349]", false},
         {1, MeaningsRequirement::percentage(100), "[348] 1 [349]", false},
     };
-    const auto text = [](int n) { return QStringLiteral("[") + QString::number(n) + u']'; };
+    // The hint with its text numbers in brackets.
+    const auto shown = [](const StudyText &text) {
+        QString out;
+        for (const StudyTextPart &part : text)
+            out += part.textNo >= 0 ? QStringLiteral("[") + QString::number(part.textNo) + u']' : part.literal;
+        return out;
+    };
     for (const Case &c : cases) {
         const QuestionStatus status = Study_QuestionStatus(u"plural: dogs", c.meanings, c.requirement);
         EXPECT_FALSE(status.isRemark);
-        EXPECT_EQ(QuestionStatus_HintText(status, text), c.text) << c.meanings << " meanings";
+        EXPECT_EQ(shown(status.text), c.text) << c.meanings << " meanings";
         EXPECT_EQ(status.severalMeaningsPicture, c.picture) << qPrintable(c.text);
-        EXPECT_EQ(status.font, AnswerFontSlot::Native);
+        EXPECT_EQ(status.font, StudyFont::Native);
     }
 }
 
@@ -79,21 +84,21 @@ TEST(OutcomeDisplay, WhatEachOutcomeShowsCountsAndQueues) {
     const QString solution = QStringLiteral("house, home");
     const Case cases[] = {
         {"right", "home, house", plain,
-         {AnswerOutcome::Right, "home, house", solution, true, false, true, false, 359, 358, kColourRight}},
+         {AnswerOutcome::Right, "home, house", solution, true, false, true, false, 359, 358, StudyColour::Green}},
         {"right after a hint", "home, house", hint,
-         {AnswerOutcome::Right, "home, house", solution, true, true, false, false, 357, 358, kColourRight}},
+         {AnswerOutcome::Right, "home, house", solution, true, true, false, false, 357, 358, StudyColour::Green}},
         {"right while repeating", "home, house", repeating,
-         {AnswerOutcome::Right, "home, house", solution, true, false, false, false, 359, 358, kColourRight}},
+         {AnswerOutcome::Right, "home, house", solution, true, false, false, false, 359, 358, StudyColour::Green}},
         {"incomplete", "house", plain,
-         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, false, 361, 358, kColourWrong}},
+         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, false, 361, 358, StudyColour::DarkRed}},
         {"incomplete with the signal", " house ", beeping,
-         {AnswerOutcome::Incomplete, " house    + [home]", solution, false, true, false, true, 361, 358, kColourWrong}},
+         {AnswerOutcome::Incomplete, " house    + [home]", solution, false, true, false, true, 361, 358, StudyColour::DarkRed}},
         {"incomplete at the time-out", "house", timedOut,
-         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, true, 360, 358, kColourWrong}},
+         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, true, 360, 358, StudyColour::DarkRed}},
         {"wrong", "hut, house, shed", beeping,
-         {AnswerOutcome::Wrong, "hut, shed", solution, false, true, false, true, 362, 358, kColourWrong}},
+         {AnswerOutcome::Wrong, "hut, shed", solution, false, true, false, true, 362, 358, StudyColour::DarkRed}},
         {"nothing typed at the time-out", "", timedOut,
-         {AnswerOutcome::Wrong, "", solution, false, true, false, true, 362, 358, kColourWrong}},
+         {AnswerOutcome::Wrong, "", solution, false, true, false, true, 362, 358, StudyColour::DarkRed}},
     };
     for (const Case &c : cases) {
         const OutcomeDisplay display =

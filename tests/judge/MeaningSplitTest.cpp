@@ -1,4 +1,4 @@
-// Splitting texts into meanings, the bracket test, and the question line.
+// Splitting texts into meanings, checked against the rule cut by cut, and the question line.
 
 #include "trainer/study/MeaningSplit.h"
 
@@ -21,6 +21,7 @@ TEST_P(MeaningSplit, GivesTheMeaningsInOrder) {
     const SplitCase &c = GetParam();
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Meanings_Split(QString::fromUtf8(c.text)), c.meanings) << c.text;
+    EXPECT_EQ(Meanings_Any(QString::fromUtf8(c.text)), !c.meanings.isEmpty()) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,13 +49,27 @@ INSTANTIATE_TEST_SUITE_P(
         // characters beyond ASCII
         SplitCase{"Hundeh\u00fctte (f\u00fcr, den) Hund, \u20ac", {"Hundeh\u00fctte (f\u00fcr, den) Hund", "\u20ac"}}));
 
+// The bracket test of the rule as it reads, for the cut-by-cut reference below: the
+// character at the 1-based position lies inside round brackets when the last "(" at or
+// before it opens a bracket whose first ")" comes after it.
+bool insideBrackets(QStringView text, qsizetype position) {
+    if (position < 1 || position > text.size())
+        return false;
+    const qsizetype p = position - 1; // 0-based from here on
+    const qsizetype open = text.first(p + 1).lastIndexOf(u'(');
+    if (open < 0)
+        return false;
+    const qsizetype close = text.indexOf(u')', open + 1);
+    return close > p && open < p;
+}
+
 struct BracketCase {
     const char *text;
     int position; // 1-based
     bool inside;
 };
 
-TEST(FoundPosInBrackets, LastOpeningBeforeAndItsFirstClosingAfter) {
+TEST(ReferenceBracketTest, LastOpeningBeforeAndItsFirstClosingAfter) {
     const BracketCase cases[] = {
         {"a (b, c) d", 5, true},   // the comma
         {"a (b, c) d", 3, false},  // the "(" itself
@@ -68,7 +83,7 @@ TEST(FoundPosInBrackets, LastOpeningBeforeAndItsFirstClosingAfter) {
         {"(a)", 4, false},
     };
     for (const BracketCase &c : cases)
-        EXPECT_EQ(Study_FormsGetAll_FoundPosInBrackets(QString::fromUtf8(c.text), c.position), c.inside)
+        EXPECT_EQ(insideBrackets(QString::fromUtf8(c.text), c.position), c.inside)
             << c.text << " at " << c.position;
 }
 
@@ -81,7 +96,7 @@ QStringList literalSplit(QString text) {
         const qsizetype comma = text.indexOf(u',', search - 1);
         if (comma < 0)
             break;
-        if (Study_FormsGetAll_FoundPosInBrackets(text, comma + 1)) {
+        if (insideBrackets(text, comma + 1)) {
             search = comma + 2;
             continue;
         }

@@ -307,7 +307,8 @@ TEST_F(RecordsStore, AFileOfANewerVersionIsNeverOverwritten) {
 
     EXPECT_EQ(store.addResult(QStringLiteral("anna\\Englisch\\Verben.lxu"), 50, QStringLiteral("13.12.02 10:00")),
               RecordsSaveStatus::Blocked);
-    EXPECT_EQ(store.Tendencies_Remove(QStringLiteral("anna\\Englisch\\Verben.lxu")), RecordsSaveStatus::Blocked);
+    EXPECT_TRUE(store.records().isEmpty()) << "a result that cannot be kept is not taken";
+    EXPECT_EQ(store.save(), RecordsSaveStatus::Blocked);
     EXPECT_EQ(readBytes(file()), newer);
     EXPECT_TRUE(errors.records.isEmpty());
 }

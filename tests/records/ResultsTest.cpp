@@ -170,6 +170,50 @@ TEST_F(ResultsFiles, ResultsAddARecordAndWriteTheLastTestDate) {
     EXPECT_TRUE(errors.records.isEmpty());
 }
 
+TEST_F(ResultsFiles, AResultNotKeptSaysWhyAndIsNotRecorded) {
+    // A unit whose name Windows-1252 cannot hold (made outside the program).
+    StudyUnit foreign = unit;
+    foreign.FileName = QStringLiteral("anna\\Englisch\\\u65e5\u672c.lxu");
+    writeBytes(data.path(QStringLiteral("anna/Englisch/\u65e5\u672c.lxu")), unitBytes());
+    ResultsWrites writes;
+    ResultsView view = Results_PrintResults(foreign, 2, 1, context, records, &writes);
+    EXPECT_EQ(writes.records, RecordsSaveStatus::NotStorable);
+    EXPECT_FALSE(writes.recordAdded);
+    EXPECT_EQ(view.notKeptText, 2061);
+    EXPECT_EQ(view.trend.count, 1) << "this result is shown all the same";
+    EXPECT_TRUE(records.records().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(recordsFile()));
+
+    // A records file of another version is blocked for the whole login.
+    const QByteArray newer = "v2.00\r\n";
+    writeBytes(recordsFile(), newer);
+    ASSERT_EQ(records.load(data.annaOptions, data.root), RecordsLoadStatus::BadVersion);
+    view = Results_PrintResults(unit, 2, 1, context, records, &writes);
+    EXPECT_EQ(writes.records, RecordsSaveStatus::Blocked);
+    EXPECT_EQ(view.notKeptText, 2062);
+    EXPECT_EQ(view.trend.count, 1);
+    EXPECT_TRUE(records.records().isEmpty());
+    EXPECT_EQ(readBytes(recordsFile()), newer);
+}
+
+TEST(ResultsNotKept, TextForEachWayOfNotKeeping) {
+    const struct {
+        bool writable;
+        RecordsSaveStatus status;
+        int text;
+    } cases[] = {
+        {true, RecordsSaveStatus::Ok, 0},           {false, RecordsSaveStatus::Ok, 2064},
+        {true, RecordsSaveStatus::NotStorable, 2061}, {true, RecordsSaveStatus::Blocked, 2062},
+        {true, RecordsSaveStatus::Failed, 2063},      {true, RecordsSaveStatus::WriteProtected, 2063},
+    };
+    for (const auto &c : cases) {
+        ResultsWrites w;
+        w.unitWritable = c.writable;
+        w.records = c.status;
+        EXPECT_EQ(Results_NotKeptText(w), c.text) << int(c.status);
+    }
+}
+
 TEST_F(ResultsFiles, NothingIsWrittenForUnitsOutsideTheUsersFolder) {
     const QString bobUnit = data.path(QStringLiteral("bob/Verben.lxu"));
     const QString outside = data.temp.filePath(QStringLiteral("x.lxu"));
@@ -186,6 +230,7 @@ TEST_F(ResultsFiles, NothingIsWrittenForUnitsOutsideTheUsersFolder) {
         const ResultsView view = Results_PrintResults(unit, 2, 1, context, records, &writes);
         EXPECT_FALSE(writes.unitWritable);
         EXPECT_FALSE(writes.recordAdded);
+        EXPECT_EQ(view.notKeptText, 2064);
         EXPECT_EQ(view.percent, 50);
         EXPECT_EQ(view.trend.count, 1) << "the result is shown all the same";
         EXPECT_EQ(Results_SaveUnknownVocs(unit, unknown, context, records),

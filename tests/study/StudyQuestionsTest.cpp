@@ -1,5 +1,6 @@
 #include "StudyTestSupport.h"
 
+#include "trainer/study/MeaningSplit.h"
 #include "trainer/study/StudyQuestions.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,20 @@ QStringList foreignOf(const StudyQuestionList &list) {
 
 // The ordering done step by step on a working list, the way it is described: the
 // reference the fast ordering must match draw for draw.
-StudyVocList referenceOrder(const VocTable &table, int order, bool follow, StudyRandom &random) {
+StudyVocList referenceOrder(const VocTable &table, int order, bool follow, int direction, StudyRandom &random) {
     struct Pre {
         StudyVoc voc;
         bool isMain;
     };
     QList<Pre> pre;
+    const auto askable = [&](const auto &v) {
+        return !v.isEmpty() && !Meanings_Split(direction == Direction_ForeignToNative ? v.Native : v.Foreign).isEmpty();
+    };
     for (const MainVoc &m : table) {
-        if (!m.isEmpty())
+        if (askable(m))
             pre.append({{m.Foreign, m.Native, m.Pronunciation, m.Annotation}, true});
         for (const SubVoc &s : m.Subs)
-            if (!s.isEmpty())
+            if (askable(s))
                 pre.append({{s.Foreign, s.Native, s.Pronunciation, s.Annotation}, false});
     }
     StudyVocList out;
@@ -70,7 +74,7 @@ VocTable randomTable(std::mt19937 &g, int mains) {
         if (pct(g) >= 15) {
             m.Foreign = QStringLiteral("m%1").arg(id++);
             if (pct(g) < 20)
-                m.Native = "x"; // either text makes an entry
+                m.Native = pct(g) < 30 ? " , " : "x"; // either text makes an entry; " , " is no answer
         } else if (pct(g) < 50) {
             m.Pronunciation = "only a pronunciation"; // still empty
         }
@@ -92,19 +96,47 @@ TEST(QuestionList, FixedOrderIsTheUnitsRowsWithoutEmptyEntries) {
     t.last().Subs = {testSub("orphan", "O")}; // follows the previous main entry
     t.append(testMain("c", ""));
     StudyRandom_Sequence none;
-    const StudyVocList list = Study_ConvertVocs(t, VocOrder_Fixed, false, none).toList();
-    EXPECT_EQ(foreignOf(Study_ConvertVocs(t, VocOrder_Fixed, false, none)), (QStringList{"b", "b1", "", "orphan", "c"}));
-    EXPECT_EQ(list[2].Native, "b3");
+    // Entries whose answer in the direction asked is empty cannot be asked: left out, counted.
+    const StudyQuestionList nativeAsked = Study_ConvertVocs(t, VocOrder_Fixed, false, Direction_NativeToForeign, none);
+    EXPECT_EQ(foreignOf(nativeAsked), (QStringList{"b", "b1", "orphan", "c"}));
+    EXPECT_EQ(nativeAsked.leftOut(), 1); // "b3" has no foreign text
+    const StudyQuestionList foreignAsked = Study_ConvertVocs(t, VocOrder_Fixed, false, Direction_ForeignToNative, none);
+    EXPECT_EQ(foreignOf(foreignAsked), (QStringList{"b", "", "orphan"}));
+    EXPECT_EQ(foreignAsked.at(1).Native, "b3");
+    EXPECT_EQ(foreignAsked.leftOut(), 2); // "b1" and "c" have no native text
     EXPECT_EQ(none.drawsMade(), 0);
+}
+
+TEST(QuestionList, AnswersOfBlanksAndCommasOnlyAreLeftOutInEveryOrder) {
+    VocTable t = {testMain("a", "A"), testMain("b", " , "), testMain("c", "C")};
+    t[0].Subs = {testSub("a1", ","), testSub("a2", "2")};
+    for (int order : {VocOrder_Fixed, VocOrder_Random})
+        for (bool follow : {false, true}) {
+            StudyRandom_Sequence r({0, 0, 0, 0});
+            const StudyQuestionList list = Study_ConvertVocs(t, order, follow, Direction_ForeignToNative, r);
+            EXPECT_EQ(list.size(), 3) << order << follow;
+            EXPECT_EQ(list.leftOut(), 2) << order << follow;
+            EXPECT_FALSE(foreignOf(list).contains("b"));
+            EXPECT_FALSE(foreignOf(list).contains("a1"));
+        }
+}
+
+TEST(QuestionList, TellsItsStepsToTheStatusLine) {
+    for (int order : {VocOrder_Fixed, VocOrder_Random}) {
+        QList<int> told;
+        StudyRandom_Sequence r({0, 0});
+        Study_ConvertVocs(testTable(2), order, true, Direction_ForeignToNative, r, [&](int no) { told << no; });
+        EXPECT_EQ(told, (QList<int>{353, 354, 0})) << order;
+    }
 }
 
 TEST(QuestionList, RandomOrderTransfersTheLastEntry) {
     VocTable t = testTable(3); // f0 f1 f2
     StudyRandom_Sequence zeros({0, 0, 0});
-    EXPECT_EQ(foreignOf(Study_ConvertVocs(t, VocOrder_Random, false, zeros)), (QStringList{"f0", "f2", "f1"}));
+    EXPECT_EQ(foreignOf(Study_ConvertVocs(t, VocOrder_Random, false, Direction_ForeignToNative, zeros)), (QStringList{"f0", "f2", "f1"}));
     StudyRandom_Sequence script({1, 1});
     // Draw 1 of 3 (f1; f2 moves to its place), 1 of 2 (f2), f0 left.
-    EXPECT_EQ(foreignOf(Study_ConvertVocs(t, VocOrder_Random, false, script)), (QStringList{"f1", "f2", "f0"}));
+    EXPECT_EQ(foreignOf(Study_ConvertVocs(t, VocOrder_Random, false, Direction_ForeignToNative, script)), (QStringList{"f1", "f2", "f0"}));
 }
 
 TEST(QuestionList, RandomOrderWithFollowingSubEntriesKeepsGroupsTogether) {
@@ -118,7 +150,7 @@ TEST(QuestionList, RandomOrderWithFollowingSubEntriesKeepsGroupsTogether) {
     t.append(testMain("b", "B"));
     // Entries: lead | a a1 a2 a3 | b. Draw 3 of 6 (a2: group a), then 1 of 2 (b), then lead.
     StudyRandom_Sequence script({3, 1, 0});
-    EXPECT_EQ(foreignOf(Study_ConvertVocs(t, VocOrder_Random, true, script)),
+    EXPECT_EQ(foreignOf(Study_ConvertVocs(t, VocOrder_Random, true, Direction_ForeignToNative, script)),
               (QStringList{"a", "a1", "a2", "a3", "b", "lead"}));
 }
 
@@ -128,10 +160,13 @@ TEST(QuestionList, EveryOrderMatchesTheStepByStepProcedure) {
         const VocTable t = randomTable(g, 1 + round % 25);
         for (int order : {VocOrder_Fixed, VocOrder_Random}) {
             for (bool follow : {false, true}) {
-                StudyRandom_System a(1000 + round), b(1000 + round);
-                const StudyVocList fast = Study_ConvertVocs(t, order, follow, a).toList();
-                const StudyVocList slow = referenceOrder(t, order, follow, b);
-                ASSERT_EQ(fast, slow) << "round " << round << " order " << order << " follow " << follow;
+                for (int direction : {Direction_NativeToForeign, Direction_ForeignToNative}) {
+                    StudyRandom_System a(1000 + round), b(1000 + round);
+                    const StudyVocList fast = Study_ConvertVocs(t, order, follow, direction, a).toList();
+                    const StudyVocList slow = referenceOrder(t, order, follow, direction, b);
+                    ASSERT_EQ(fast, slow) << "round " << round << " order " << order << " follow " << follow
+                                          << " direction " << direction;
+                }
             }
         }
     }
@@ -145,7 +180,7 @@ TEST(QuestionList, GroupsAreChosenInProportionToTheirSize) {
     int bigFirst = 0;
     const int runs = 4000;
     for (int i = 0; i < runs; ++i)
-        bigFirst += Study_ConvertVocs(t, VocOrder_Random, true, random).at(0).Foreign == "big";
+        bigFirst += Study_ConvertVocs(t, VocOrder_Random, true, Direction_ForeignToNative, random).at(0).Foreign == "big";
     EXPECT_NEAR(bigFirst / double(runs), 0.75, 0.03);
 }
 
@@ -155,9 +190,9 @@ TEST(QuestionList, SmallUnits) {
     for (int order : {VocOrder_Fixed, VocOrder_Random})
         for (bool follow : {false, true}) {
             StudyRandom_Sequence r({5});
-            EXPECT_EQ(foreignOf(Study_ConvertVocs(one, order, follow, r)), QStringList{"only"});
-            EXPECT_TRUE(Study_ConvertVocs(none, order, follow, r).isEmpty());
-            EXPECT_TRUE(Study_ConvertVocs(VocTable{}, order, follow, r).isEmpty());
+            EXPECT_EQ(foreignOf(Study_ConvertVocs(one, order, follow, Direction_ForeignToNative, r)), QStringList{"only"});
+            EXPECT_TRUE(Study_ConvertVocs(none, order, follow, Direction_ForeignToNative, r).isEmpty());
+            EXPECT_TRUE(Study_ConvertVocs(VocTable{}, order, follow, Direction_ForeignToNative, r).isEmpty());
         }
 }
 

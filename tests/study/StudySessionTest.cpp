@@ -42,10 +42,10 @@ StudySettings learning(int timeLimit = 0, bool inputField = true) {
     return s;
 }
 
-// Everything a session needs, with the answer check and the window faked.
+// Everything a session needs, with the window faked.
 struct Rig {
     explicit Rig(const StudySettings &settings, QList<int> draws = {}, StudyFonts fonts = {})
-        : random(std::move(draws)), session(settings, judge, random, port, fonts) {}
+        : random(std::move(draws)), session(settings, random, port, fonts) {}
 
     void answer(const QString &typed) {
         session.setInput(typed);
@@ -54,7 +54,6 @@ struct Rig {
     QString question() const { return session.screen().question; }
     QString asked() const { return session.currentVoc() ? session.currentVoc()->Foreign : QString(); }
 
-    FakeJudge judge;
     StudyRandom_Sequence random;
     RecordingPort port;
     StudySession session;
@@ -231,7 +230,7 @@ TEST(StudySession, KeysDuringTheIntroDoNotAdvance) {
         EXPECT_EQ(r.session.state(), StudyState::Intro);
         EXPECT_EQ(r.session.currentIndex(), -1);
         EXPECT_EQ(r.session.currentVoc(), nullptr);
-        EXPECT_EQ(r.judge.calls, 0);
+        EXPECT_EQ(r.session.screen().picture, StudyPicture::None) << "nothing judged";
         EXPECT_TRUE(r.port.log.filter("beep").isEmpty());
 
         r.session.introStart();
@@ -263,7 +262,6 @@ TEST(StudySession, ATimerTickRacingEnterJudgesOnce) {
     r.answer("f0");
     r.session.tick();
     r.session.tick();
-    EXPECT_EQ(r.judge.calls, 1);
     EXPECT_EQ(r.session.rightCount(), 1);
     EXPECT_EQ(r.session.state(), StudyState::Outcome);
     EXPECT_EQ(r.session.secondsLeft(), 2); // the stopped clock does not run on
@@ -278,7 +276,6 @@ TEST(StudySession, ATimerTickRacingEnterJudgesOnce) {
     r.session.setInput("f1");
     r.session.tick();
     r.session.tick();
-    EXPECT_EQ(r.judge.calls, 2);
     EXPECT_TRUE(r.session.timedOut());
     EXPECT_EQ(r.session.rightCount(), 2); // what was typed is judged at the time-out
     r.session.enter();                    // the racing Enter: last position, no repetition
@@ -288,7 +285,7 @@ TEST(StudySession, ATimerTickRacingEnterJudgesOnce) {
         r.session.tick();
         r.session.hint();
     }
-    EXPECT_EQ(r.judge.calls, 2);
+    EXPECT_EQ(r.session.rightCount(), 2);
     EXPECT_EQ(r.port.results, 1);
     EXPECT_LE(r.session.rightCount(), r.session.totalCount());
 }
@@ -316,7 +313,7 @@ TEST(StudySession, EscapeAsksAndResumesOnlyARunningTimer) {
     EXPECT_EQ(r.port.log, (QStringList{"timer-", "ask356", "timer+"}));
     EXPECT_EQ(r.session.secondsLeft(), 9);
     EXPECT_EQ(r.session.state(), StudyState::Asking);
-    EXPECT_EQ(r.judge.calls, 0);
+    EXPECT_EQ(r.session.screen().picture, StudyPicture::None) << "nothing judged";
 
     // No, after the answer (timer stopped): nothing restarts.
     r.port.duringAsk = nullptr;
@@ -401,7 +398,7 @@ TEST(StudySession, LearningPagesThroughAndClosesWithoutResults) {
     EXPECT_TRUE(r.session.backspaceClearsInput());
     r.session.setInput("typing along");
     r.session.enter(); // nothing is judged
-    EXPECT_EQ(r.judge.calls, 0);
+    EXPECT_EQ(r.session.screen().picture, StudyPicture::None);
     EXPECT_EQ(r.session.screen().solution, "B, BB");
     EXPECT_EQ(r.session.screen().inputText, "");
     r.session.enter();
@@ -437,20 +434,48 @@ TEST(StudySession, UnknownWordsFileCollectsNoUnknownWords) {
     EXPECT_TRUE(r.session.unknownWords().isEmpty());
 }
 
-TEST(StudySession, NothingToAskEndsWithText352) {
-    Rig empty(automaticTest());
-    empty.session.start({testMain({}, {}, "p", "a")}, testUnit());
-    EXPECT_EQ(empty.session.end(), StudyEnd::NoMeaning);
-    EXPECT_EQ(empty.port.log, (QStringList{"message352", "close"}));
+TEST(StudySession, NothingToAskEndsWithText352BeforeTheIntro) {
+    for (const VocTable &t : {VocTable{testMain({}, {}, "p", "a")}, VocTable{testMain(" , ", "A"), testMain("", "B")}}) {
+        Rig r(automaticTest());
+        r.session.start(t, testUnit("bob\\unit.lxu", "An intro"));
+        EXPECT_EQ(r.session.end(), StudyEnd::NoMeaning);
+        EXPECT_FALSE(r.session.screen().introVisible);
+        EXPECT_EQ(r.port.log, (QStringList{"status353", "status354", "status0", "message352", "close"}));
+    }
+}
 
-    // An entry whose answer has no meaning ends the session when it is reached.
-    Rig r(automaticTest());
-    r.session.start({testMain("a", "A"), testMain(" , ", "B")}, testUnit());
-    r.answer("a");
-    r.session.enter();
-    EXPECT_EQ(r.session.end(), StudyEnd::NoMeaning);
-    EXPECT_EQ(r.port.count("message352"), 1);
-    EXPECT_EQ(r.port.results, 0);
+TEST(StudySession, EntriesWithoutAnAnswerAreLeftOutAndCounted) {
+    for (StudySettings s : {automaticTest(), manualTest(), learning()}) {
+        s.Direction = Direction_NativeToForeign; // the foreign text is the answer
+        Rig r(s);
+        r.session.start({testMain("a", "A"), testMain(" , ", "B"), testMain("", "C"), testMain("d", "D")}, testUnit());
+        EXPECT_EQ(r.session.totalCount(), 2);
+        const StudyText notice{StudyTextPart::text(2060), StudyTextPart::plain(" 2")};
+        EXPECT_EQ(r.session.screen().notice, notice); // with the first entry
+        if (s.isAutomaticTest()) {
+            r.answer("a");
+            EXPECT_EQ(r.session.screen().notice, notice); // still with its outcome
+            r.session.enter();
+            r.answer("d");
+            EXPECT_TRUE(r.session.screen().notice.isEmpty()); // gone with the next entry
+            r.session.enter();
+            EXPECT_EQ(r.session.end(), StudyEnd::Results);
+            EXPECT_EQ(r.session.rightCount(), 2);
+            EXPECT_EQ(r.port.count("message352"), 0);
+        } else if (s.isManualTest()) {
+            r.session.manualShow();
+            r.session.manualKnown();
+            EXPECT_TRUE(r.session.screen().notice.isEmpty());
+            EXPECT_EQ(r.session.screen().question, "D");
+        } else {
+            r.session.enter();
+            EXPECT_TRUE(r.session.screen().notice.isEmpty());
+            EXPECT_EQ(r.session.screen().question, "D");
+        }
+    }
+    Rig all(automaticTest());
+    all.session.start(testTable(2), testUnit());
+    EXPECT_TRUE(all.session.screen().notice.isEmpty()) << "nothing left out, nothing said";
 }
 
 TEST(StudySession, RequirementHints) {
@@ -544,15 +569,16 @@ TEST(StudySession, ASeriesStartsAgainFromTheResults) {
                 next();
         }
     };
-    FakeJudge judge;
     StudyRandom_Sequence random;
     SeriesPort port;
-    StudySession session(automaticTest(), judge, random, port);
+    StudySession session(automaticTest(), random, port);
     port.next = [&] {
         if (++units < 2)
             session.start(testTable(1), testUnit("bob\\second.lxu"));
     };
     session.start(testTable(2), testUnit("bob\\first.lxu"));
+    session.togglePad();
+    EXPECT_TRUE(session.screen().padVisible);
     session.setInput("f0");
     session.enter();
     session.enter();
@@ -566,6 +592,8 @@ TEST(StudySession, ASeriesStartsAgainFromTheResults) {
     EXPECT_EQ(session.totalCount(), 1);
     EXPECT_EQ(session.rightCount(), 0);
     EXPECT_TRUE(session.unknownWords().isEmpty());
+    EXPECT_FALSE(session.screen().padVisible) << "the next unit starts with the pad closed";
+    EXPECT_FALSE(session.keysTableIsLoaded());
     session.setInput("f0");
     session.enter();
     session.enter();
@@ -678,7 +706,7 @@ TEST(StudySession, WithTheProgramsAnswerCheck) {
     s.BracketsOptional = true;
     StudyRandom_Sequence random;
     RecordingPort port;
-    StudySession session(s, StudyJudge_Default(), random, port);
+    StudySession session(s, random, port);
     session.start({testMain("to take (sth, sb) away, to remove", "wegnehmen"), testMain("(sich) erinnern", "remember")},
                   testUnit());
     // The comma inside the brackets does not split.

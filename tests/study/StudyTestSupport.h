@@ -1,57 +1,13 @@
 #pragma once
 
-// Helpers of the study tests: a small answer check that splits at commas and compares
-// exactly, a window that records what the session asks of it, and unit tables.
+// Helpers of the study tests: a window that records what the session asks of it, and unit
+// tables.
 
 #include "trainer/study/StudySession.h"
 
 #include <QStringList>
 
-#include <algorithm>
-
-class FakeJudge : public StudyJudgePort {
-public:
-    QStringList meanings(const QString &text) const override {
-        QStringList out;
-        for (const QString &piece : text.split(u','))
-            if (!piece.trimmed().isEmpty())
-                out.append(piece.trimmed());
-        return out;
-    }
-    int requiredCount(int n, int required) const override {
-        if (required == 0)
-            return n;
-        if (required == 1)
-            return 1;
-        return std::max(1, (n * required + 50) / 100);
-    }
-    StudyVerdict judge(const QString &input, const QString &answer, const StudySettings &s) const override {
-        ++calls;
-        const QStringList forms = meanings(answer);
-        const QStringList given = meanings(input);
-        StudyVerdict v;
-        QList<bool> matched(forms.size(), false);
-        for (const QString &g : given) {
-            const qsizetype i = forms.indexOf(g);
-            if (i < 0)
-                v.wrong.append(g);
-            else
-                matched[i] = true;
-        }
-        const int j = static_cast<int>(std::count(matched.begin(), matched.end(), true));
-        for (qsizetype i = 0; i < forms.size(); ++i)
-            if (!matched[i])
-                v.missing.append(forms[i]);
-        if (given.isEmpty() || !v.wrong.isEmpty())
-            v.outcome = StudyOutcome::Wrong;
-        else
-            v.outcome = j >= requiredCount(static_cast<int>(forms.size()), s.MeaningsRequired)
-                            ? StudyOutcome::Right
-                            : StudyOutcome::Incomplete;
-        return v;
-    }
-    mutable int calls = 0;
-};
+#include <functional>
 
 class RecordingPort : public StudySessionPort {
 public:
@@ -67,6 +23,7 @@ public:
         return quitAnswer;
     }
     void message_Show(int textNo) override { log << "message" + QString::number(textNo); }
+    void status_Show(int textNo) override { log << "status" + QString::number(textNo); }
     void results_Open() override {
         log << "results";
         ++results;

@@ -59,7 +59,7 @@ using Entry = QPair<QString, QString>; // foreign, native
 // learning records loaded.
 struct Env {
     Env() : trainer(store), records(trainer.session.Records) {
-        installNumberedTexts();
+        installNumberedTexts(2079);
         AppSettings_SetUserBaseDir(trainer.app, base.path());
         Settings_CheckUserDirs(trainer.app);
         trainer.app.TimeFormatID = 0;
@@ -184,6 +184,32 @@ void answer(frmStudyMain &w, const QString &typed) {
 
 void fireTick(QTimer &timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
 
+// Every text a label shows when it is drawn, in order (a text drawn twice in a row once).
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel *label) : m_label(label) { label->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == m_label && event->type() == QEvent::Paint &&
+            (texts.isEmpty() || texts.last() != m_label->text()))
+            texts.append(m_label->text());
+        return false;
+    }
+    // The texts appear in this order (others may come between them).
+    bool showed(const QStringList &inOrder) const {
+        qsizetype from = 0;
+        for (const QString &t : inOrder) {
+            from = texts.indexOf(t, from);
+            if (from < 0)
+                return false;
+        }
+        return true;
+    }
+    QStringList texts;
+
+private:
+    QLabel *m_label;
+};
+
 UnitLoadResult loadUnknown(const Env &env, const QString &name) {
     return UnitStore_Load(env.path(name, QStringLiteral(".lx1")));
 }
@@ -287,6 +313,7 @@ private slots:
                 QCOMPARE(r->percentLabel()->text(), QStringLiteral("33%"));
                 QCOMPARE(r->PBTendenzValue(), 33);
                 QCOMPARE(r->trendGraph()->trend().count, 1);
+                QVERIFY(!r->notKeptLabel()->isVisible());
                 QCOMPARE(r->closeButton()->text(), T(756));
                 // Shown again (after a message, say): nothing is stored twice.
                 QShowEvent again;
@@ -324,22 +351,29 @@ private slots:
         frmStudyMain w(env.trainer, env.table);
 
         int resultsSeen = 0;
+        PaintedTexts status(w.statusLine());
         runStudy(w, [&] {
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("Haus"));
+            QTest::keyClick(w.inputBox(), Qt::Key_F2);
+            QVERIFY(w.keyPad()->isVisible());
             answer(w, QStringLiteral("home"));
             QCOMPARE(w.inputBox()->text(), QStringLiteral("home"));
             whenResults([&](frmResult *r) {
                 ++resultsSeen;
                 QCOMPARE(r->percentLabel()->text(), QStringLiteral("0%"));
                 QCOMPARE(r->label(5)->text(), T(758));
+                status.texts.clear();
                 QTest::mouseClick(r->closeButton(), Qt::LeftButton);
             });
             press(w, Qt::Key_Return);
             QVERIFY(QTest::qWaitFor([&] { return w.cardLine(0)->text() == QStringLiteral("Baum"); }, 3000));
+            // The next unit is loaded and its question list built with the status line telling so.
+            QVERIFY2(status.showed({T(564), T(353), T(354)}), qPrintable(status.texts.join(u'|')));
             QCOMPARE(resultsSeen, 1);
             QCOMPARE(env.trainer.session.StudiedUnit.UnitIndex, 1);
             QCOMPARE(w.unitLabel()->text(), QStringLiteral("anna\\Englisch\\Baum"));
             QCOMPARE(w.barLabel(1)->text(), T(342) + QStringLiteral(" (0 ") + T(351) + QStringLiteral(")"));
+            QVERIFY(!w.keyPad()->isVisible()); // the next unit starts with the pad closed
             answer(w, QStringLiteral("tree"));
             whenResults([&](frmResult *r) {
                 ++resultsSeen;
@@ -356,6 +390,96 @@ private slots:
         QVERIFY(!QFile::exists(env.path(QStringLiteral("Baum"), QStringLiteral(".lx1"))));
         QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Haus"))).value(0).Value, 0);
         QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Baum"))).value(0).Value, 100);
+    }
+
+    // An entry without an answer in the direction asked is left out, and the status line
+    // says how many were; the others are asked and recorded.
+    void entriesWithoutAnAnswerAreLeftOut() {
+        Env env;
+        env.writeUnit(QStringLiteral("Farben"), {{QStringLiteral("red"), QStringLiteral("rot")},
+                                                 {QString(), QStringLiteral("leer")},
+                                                 {QStringLiteral("blue"), QStringLiteral("blau")}});
+        env.prepare({QStringLiteral("Farben")}, automaticTest());
+        frmStudyMain w(env.trainer, env.table);
+        PaintedTexts status(w.statusLine());
+
+        runStudy(w, [&] {
+            QVERIFY(status.showed({T(353), T(354)}));
+            QCOMPARE(w.cardLine(0)->text(), QStringLiteral("rot"));
+            QCOMPARE(w.statusLine()->text(), T(344) + u'\n' + T(2060) + QStringLiteral(" 1"));
+            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (0 ") + T(350) + QStringLiteral(" 2)"));
+            answer(w, QStringLiteral("red"));
+            press(w, Qt::Key_Return);
+            QCOMPARE(w.cardLine(0)->text(), QStringLiteral("blau"));
+            QCOMPARE(w.statusLine()->text(), T(344));
+            whenResults([&](frmResult *r) {
+                QCOMPARE(r->percentLabel()->text(), QStringLiteral("100%"));
+                QTest::mouseClick(r->closeButton(), Qt::LeftButton);
+            });
+            answer(w, QStringLiteral("blue"));
+            press(w, Qt::Key_Return);
+        });
+        QVERIFY(!w.isVisible());
+        QVERIFY(!env.messages.texts.contains(T(352)));
+        QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Farben"))).value(0).Value, 100);
+    }
+
+    // A result the learning records cannot keep says so in the results window: a unit
+    // whose path the records file cannot hold, and a records file of another version.
+    void resultsNotKeptSaySo() {
+        const QString name = QStringLiteral("Farben \u65e5\u672c");
+        for (const bool blocked : {false, true}) {
+            Env env;
+            const QString unit = blocked ? QStringLiteral("Farben") : name;
+            env.writeUnit(QStringLiteral("Farben"), {{QStringLiteral("red"), QStringLiteral("rot")}});
+            // The program makes no such name: the file was renamed outside it.
+            if (!blocked)
+                QVERIFY(QFile::rename(env.path(QStringLiteral("Farben")), env.path(name)));
+            const QString recordsFile = LearningRecordsStore::filePath(Users_OptionsDir(env.trainer.app, QStringLiteral("anna")));
+            if (blocked) {
+                QFile f(recordsFile);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("v2.00\r\n");
+                f.close();
+                env.records.load(Users_OptionsDir(env.trainer.app, QStringLiteral("anna")), env.trainer.app.DataRoot);
+            }
+            env.prepare({unit}, automaticTest());
+            frmStudyMain w(env.trainer, env.table);
+            bool checked = false;
+            runStudy(w, [&] {
+                whenResults([&](frmResult *r) {
+                    QCOMPARE(r->percentLabel()->text(), QStringLiteral("100%"));
+                    QVERIFY(r->notKeptLabel()->isVisible());
+                    QCOMPARE(r->notKeptLabel()->text(), T(blocked ? 2062 : 2061));
+                    checked = true;
+                    QTest::mouseClick(r->closeButton(), Qt::LeftButton);
+                });
+                answer(w, QStringLiteral("red"));
+                press(w, Qt::Key_Return);
+            });
+            QVERIFY(checked);
+            QVERIFY(env.records.records().isEmpty());
+            QFile f(recordsFile);
+            QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), blocked ? QByteArray("v2.00\r\n") : QByteArray());
+        }
+    }
+
+    // A unit without any entry to ask: text 352 before the intro, no results.
+    void nothingToAskEndsBeforeTheIntro() {
+        Env env;
+        env.writeUnit(QStringLiteral("Leer"), {{QString(), QStringLiteral("leer")}}, QStringLiteral("Intro"));
+        StudySettings s = automaticTest();
+        s.ShowUserHints = true;
+        env.prepare({QStringLiteral("Leer")}, s);
+        frmStudyMain w(env.trainer, env.table);
+        bool introSeen = false;
+        env.messages.onShow = [&] { introSeen = w.introPanel()->isVisible(); };
+        runStudy(w, [] {});
+        QVERIFY(!w.isVisible());
+        QCOMPARE(env.messages.texts, QStringList{T(352)});
+        QVERIFY(!introSeen);
+        QCOMPARE(w.session().end(), StudyEnd::NoMeaning);
+        QVERIFY(env.records.records().isEmpty());
     }
 
     // Escape asks text 356: No goes on with the question timer running again, Yes closes

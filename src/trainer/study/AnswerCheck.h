@@ -6,7 +6,7 @@
 #include <QStringView>
 
 // Judging a typed answer against the meanings of the answer text and their accepted short
-// forms. Pure functions: the study window splits, judges and then shows what the outcome
+// forms. Pure functions: the study session splits, judges and then shows what the outcome
 // display (AnswerDisplay.h) says.
 
 // What the tolerance options allow besides the meaning as written.
@@ -27,11 +27,9 @@ struct AnswerForm {
 };
 
 // The accepted forms of every meaning of the answer text, in their order. An empty list
-// means the answer has no meaning at all: the session cannot ask this entry and ends with
-// text 352 (kNoMeaningText).
+// means the answer has no meaning at all: such an entry cannot be asked, and the question
+// list leaves it out.
 QList<AnswerForm> Study_AnwserFormsGetAll(QStringView answer, const AnswerOptions &options);
-
-inline constexpr int kNoMeaningText = 352;
 
 // The text of a meaning without its first bracketed part: the text before the first "("
 // followed directly by the text after the first ")" behind it (the text before the "("

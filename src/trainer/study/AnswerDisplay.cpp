@@ -10,58 +10,58 @@ std::optional<QString> Study_RemarkFromAnnotation(QStringView annotation) {
     return annotation.sliced(begin).toString();
 }
 
+namespace {
+
+StudyText hintWithNumber(int first, int number, int second) {
+    return {StudyTextPart::text(first), StudyTextPart::plain(u' ' + QString::number(number) + u' '),
+            StudyTextPart::text(second)};
+}
+
+} // namespace
+
 QuestionStatus Study_QuestionStatus(QStringView annotation, int answerCount, const MeaningsRequirement &requirement) {
     QuestionStatus status;
     if (const std::optional<QString> remark = Study_RemarkFromAnnotation(annotation)) {
         status.isRemark = true;
-        status.remark = *remark;
-        status.font = AnswerFontSlot::Annotation;
+        status.text = {StudyTextPart::plain(*remark)};
+        status.font = StudyFont::Annotation;
         return status;
     }
     switch (requirement.kind) {
     case MeaningsRequirement::Kind::All:
         if (answerCount <= 1) {
-            status.firstText = 344;
+            status.text = {StudyTextPart::text(344)};
         } else {
-            status.firstText = 345;
-            status.hasNumber = true;
-            status.number = answerCount;
-            status.secondText = 346;
+            status.text = hintWithNumber(345, answerCount, 346);
             status.severalMeaningsPicture = true;
         }
         break;
     case MeaningsRequirement::Kind::One:
-        status.firstText = 347;
+        status.text = {StudyTextPart::text(347)};
         break;
-    case MeaningsRequirement::Kind::Percent:
-        status.firstText = 348;
-        status.hasNumber = true;
-        status.number = Meanings_RequiredCount(answerCount, requirement);
-        status.secondText = 349;
-        status.severalMeaningsPicture = status.number > 1;
+    case MeaningsRequirement::Kind::Percent: {
+        const int required = Meanings_RequiredCount(answerCount, requirement);
+        status.text = hintWithNumber(348, required, 349);
+        status.severalMeaningsPicture = required > 1;
         break;
+    }
     }
     return status;
 }
 
-QString QuestionStatus_HintText(const QuestionStatus &status, const std::function<QString(int)> &text) {
-    if (status.isRemark)
-        return status.remark;
-    QString out = text(status.firstText);
-    if (status.hasNumber)
-        out += u' ' + QString::number(status.number) + u' ' + text(status.secondText);
-    return out;
+QString Study_SolutionLine(const QList<AnswerForm> &forms) {
+    QStringList meanings;
+    meanings.reserve(forms.size());
+    for (const AnswerForm &form : forms)
+        meanings.append(form.Meaning);
+    return meanings.join(QStringLiteral(", "));
 }
 
 OutcomeDisplay Study_OutcomeDisplay(const AnswerJudgement &judgement, const QList<AnswerForm> &forms,
                                     const QString &typed, const AnswerContext &context) {
     OutcomeDisplay display;
     display.outcome = judgement.outcome;
-    QStringList meanings;
-    meanings.reserve(forms.size());
-    for (const AnswerForm &form : forms)
-        meanings.append(form.Meaning);
-    display.solutionLine = meanings.join(QStringLiteral(", "));
+    display.solutionLine = Study_SolutionLine(forms);
 
     switch (judgement.outcome) {
     case AnswerOutcome::Right:
@@ -70,7 +70,7 @@ OutcomeDisplay Study_OutcomeDisplay(const AnswerJudgement &judgement, const QLis
         display.queueForRepeat = context.hintTaken;
         display.countRight = !context.hintTaken && !context.repetitionPhase;
         display.statusText = context.hintTaken ? 357 : 359;
-        display.colour = kColourRight;
+        display.colour = StudyColour::Green;
         break;
     case AnswerOutcome::Incomplete:
         display.inputText = typed + QStringLiteral("   + [") + judgement.missing.join(QStringLiteral(", ")) + u']';

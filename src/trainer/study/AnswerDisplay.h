@@ -1,62 +1,53 @@
 #pragma once
 
 #include "trainer/study/AnswerCheck.h"
+#include "trainer/study/StudyOptions.h"
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // What the study window shows around a question and after a judged answer, as data: text
 // numbers of the language pack, values to put beside them, colours, and the decisions
-// (count the answer, queue the entry for repetition, beep). The window only draws it.
+// (count the answer, queue the entry for repetition, beep). The study session applies it
+// to its screen; the window only draws it.
 
-struct AnswerColour {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
+// Fonts of the status line: 0 the default font at 12 pt, 1 to 4 the user's foreign,
+// native, pronunciation and annotation fonts.
+enum class StudyFont { Default = 0, Foreign = 1, Native = 2, Pronunciation = 3, Annotation = 4 };
 
-    bool operator==(const AnswerColour &) const = default;
-};
-
-inline constexpr AnswerColour kColourRight{0, 128, 0};
-inline constexpr AnswerColour kColourWrong{188, 0, 0};
-inline constexpr AnswerColour kColourHint{58, 131, 120};
-
-// The user's font slot a status text is written in.
-enum class AnswerFontSlot { Native = 1, Annotation = 3 };
-
-// The status line while a question is asked: the remark of the entry, or the hint how
-// many meanings must be given.
-struct QuestionStatus {
-    bool isRemark = false;
-    QString remark; // isRemark: the text after the first "#" of the annotation, leading blanks removed
-
-    // Otherwise the hint: firstText, and when hasNumber a blank, number, a blank, secondText.
-    int firstText = 0;
-    bool hasNumber = false;
-    int number = 0;
-    int secondText = 0;
-    bool severalMeaningsPicture = false; // show the picture for answers of several meanings
-
-    AnswerFontSlot font = AnswerFontSlot::Native;
-    AnswerColour colour = kColourHint;
-
-    bool operator==(const QuestionStatus &) const = default;
+// Colours of the status line.
+enum class StudyColour {
+    White,
+    DarkRed, // RGB(188, 0, 0): wrong, incomplete
+    Green,   // RGB(0, 128, 0): right
+    Teal,    // RGB(58, 131, 120): hints and remarks
+    Blink,   // RGB(140, 173, 227): the blinking remark
 };
 
 // The remark of an entry: the text after the first "#" of its annotation with leading
 // blanks removed; none when the annotation has no "#". A "#" at the end gives an empty remark.
 std::optional<QString> Study_RemarkFromAnnotation(QStringView annotation);
 
+// The status line while a question of a test is asked: the remark of the entry (which
+// blinks), or the hint how many meanings must be given.
+struct QuestionStatus {
+    bool isRemark = false;
+    StudyText text; // the remark, or the hint: firstText, and where a number belongs " n " and secondText
+    bool severalMeaningsPicture = false; // show the picture for answers of several meanings
+    StudyFont font = StudyFont::Native;
+    StudyColour colour = StudyColour::Teal;
+
+    bool operator==(const QuestionStatus &) const = default;
+};
+
 // The status of a question in a test (learning sessions show none) with answerCount
 // meanings: the remark when the annotation has one, else the requirement hint (texts 344
 // to 349), whose number of required meanings is the one the judge applies.
 QuestionStatus Study_QuestionStatus(QStringView annotation, int answerCount, const MeaningsRequirement &requirement);
 
-// The status text of a question hint joined for the status line; texts are looked up by
-// the caller's function (the window passes LangText).
-QString QuestionStatus_HintText(const QuestionStatus &status, const std::function<QString(int)> &text);
+// The solution line (the second card line): every meaning of the answer, joined by ", ".
+QString Study_SolutionLine(const QList<AnswerForm> &forms);
 
 // The circumstances of the judged question the outcome display depends on.
 struct AnswerContext {
@@ -72,14 +63,14 @@ struct AnswerContext {
 struct OutcomeDisplay {
     AnswerOutcome outcome = AnswerOutcome::Wrong;
     QString inputText;    // what the disabled input box shows
-    QString solutionLine; // every meaning, joined by ", " (the second card line)
+    QString solutionLine; // Study_SolutionLine
     bool rightPicture = false;
     bool queueForRepeat = false; // add the entry to the repetition queue
     bool countRight = false;     // the right-answer count rises by one
     bool beep = false;
     int statusText = 0;
     int statusSecondText = 358;
-    AnswerColour colour = kColourWrong;
+    StudyColour colour = StudyColour::DarkRed;
 
     bool operator==(const OutcomeDisplay &) const = default;
 };

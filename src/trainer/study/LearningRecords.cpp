@@ -347,6 +347,11 @@ RecordsSaveStatus LearningRecordsStore::save() {
 }
 
 RecordsSaveStatus LearningRecordsStore::addResult(const QString &unitPath, int value, const QString &date) {
+    if (m_path.isEmpty() || m_writeBlocked)
+        return RecordsSaveStatus::Blocked;
+    // serialise() would leave such a unit out of the file.
+    if (Cp1252::firstUnencodable(unitPath) >= 0 || Cp1252::firstUnencodable(date) >= 0)
+        return RecordsSaveStatus::NotStorable;
     if (m_records.addResult(unitPath, value, date) < 0)
         return RecordsSaveStatus::Ok;
     return save();

@@ -122,6 +122,7 @@ enum class RecordsSaveStatus {
     Blocked,       // the file is of another version and is never overwritten
     WriteProtected, // the write protection cannot be removed: text 777 shown, file unchanged
     Failed,        // the write failed (reported); the old file stays
+    NotStorable,   // a result whose unit path or date the file cannot hold: not taken at all
 };
 
 // The records of the logged-in user together with their file: loading at login, saving
@@ -142,7 +143,9 @@ public:
     // Module1_Tendencies_Save. The in-memory records stay whatever happens.
     RecordsSaveStatus save();
 
-    // The result of a test, then saved.
+    // The result of a test, then saved. A result that the file could never hold is not
+    // taken: NotStorable when Windows-1252 cannot hold its unit path or date, Blocked
+    // while the file is not to be written (before a login, another version, unreadable).
     RecordsSaveStatus addResult(const QString &unitPath, int value, const QString &date);
 
     // Tendencies_Remove, Tendencies_RemoveDir, Tendencies_MoveDir, Tendencies_Rename,

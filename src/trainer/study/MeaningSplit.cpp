@@ -26,21 +26,10 @@ QString Meaning_TrimBlanks(QStringView text) {
     return text.mid(begin, end - begin).toString();
 }
 
-bool Study_FormsGetAll_FoundPosInBrackets(QStringView text, qsizetype position) {
-    if (position < 1 || position > text.size())
-        return false;
-    const qsizetype p = position - 1; // 0-based from here on
-    const qsizetype open = text.first(p + 1).lastIndexOf(u'(');
-    if (open < 0)
-        return false;
-    const qsizetype close = text.indexOf(u')', open + 1);
-    return close > p && open < p;
-}
-
 QStringList Meanings_Split(QStringView text) {
     // One pass. A comma cuts unless the last "(" since the previous cut has not met its
     // first ")" yet and a ")" still follows somewhere behind the comma: exactly the commas
-    // that the bracket test above protects when the text is cut piece by piece.
+    // that the bracket rule (see the header) protects when the text is cut piece by piece.
     QStringList out;
     const qsizetype lastClose = text.lastIndexOf(u')');
     qsizetype pieceBegin = 0;
@@ -61,6 +50,13 @@ QStringList Meanings_Split(QStringView text) {
     }
     appendMeaning(out, text, pieceBegin, text.size());
     return out;
+}
+
+bool Meanings_Any(QStringView text) {
+    for (const QChar c : text)
+        if (c != u' ' && c != u',')
+            return true;
+    return false;
 }
 
 QStringList Study_QuestionFormsGetAll(QStringView question) { return Meanings_Split(question); }

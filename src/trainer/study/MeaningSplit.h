@@ -14,14 +14,18 @@
 // The text without blanks (U+0020) at both ends; tabs and other white space stay.
 QString Meaning_TrimBlanks(QStringView text);
 
-// True when the character at the 1-based position lies inside round brackets: the last
-// "(" at or before it opens a bracket whose first ")" comes after it. A "(" that is never
-// closed protects nothing; nesting is not recognised (the first ")" closes).
-bool Study_FormsGetAll_FoundPosInBrackets(QStringView text, qsizetype position);
-
 // The meanings of a text in their order; a text without meanings gives an empty list.
-// Runs in time linear in the length of the text, however many commas and brackets it has.
+// A comma lies inside round brackets, and does not cut, when the last "(" at or before it
+// (in what is left after the previous cut) opens a bracket whose first ")" comes after it.
+// A "(" that is never closed protects nothing; nesting is not recognised (the first ")"
+// closes). Runs in time linear in the length of the text, however many commas and
+// brackets it has.
 QStringList Meanings_Split(QStringView text);
+
+// True when the text has at least one meaning: some character other than a blank or a
+// comma (that character lies in a piece which trimming cannot empty). The same answer as
+// !Meanings_Split(text).isEmpty(), without building the list.
+bool Meanings_Any(QStringView text);
 
 // The meanings of a question text (the same split).
 QStringList Study_QuestionFormsGetAll(QStringView question);

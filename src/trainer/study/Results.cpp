@@ -115,20 +115,35 @@ ResultsView Results_PrintResults(const StudyUnit &unit, int totalCount, int righ
 
     done.unitWritable = Results_UnitIsWritable(unit.FileName, context);
     if (done.unitWritable) {
-        done.recordAdded = true;
         done.records = records.addResult(unit.FileName, view.percent, view.date);
+        done.recordAdded = done.records != RecordsSaveStatus::Blocked && done.records != RecordsSaveStatus::NotStorable;
         view.trend = Trend_Compute(records.records().entriesOf(unit.FileName));
         const QString full = Path_FromDataRoot(unit.FileName, context.dataRoot);
         done.lastTestWritten = FileLXU_ChangePropLastTest(full, Results_Today(context.now.date()));
-    } else {
-        // Shown, never stored: the unit is not the user's own.
+    }
+    if (!done.recordAdded) {
+        // Shown, not stored: the stored records and this result.
         QList<RecordEntry> entries = records.records().entriesOf(unit.FileName);
         entries.prepend(RecordEntry{view.percent, view.date});
         view.trend = Trend_Compute(entries);
     }
+    view.notKeptText = Results_NotKeptText(done);
     if (writes)
         *writes = done;
     return view;
+}
+
+int Results_NotKeptText(const ResultsWrites &writes) {
+    if (!writes.unitWritable)
+        return 2064;
+    switch (writes.records) {
+    case RecordsSaveStatus::Ok: return 0;
+    case RecordsSaveStatus::NotStorable: return 2061;
+    case RecordsSaveStatus::Blocked: return 2062;
+    case RecordsSaveStatus::WriteProtected:
+    case RecordsSaveStatus::Failed: return 2063;
+    }
+    return 2063;
 }
 
 StoredTrendView Results_PrintResultsWithoutSavingNew(const QString &folderPath, const QString &fileName,

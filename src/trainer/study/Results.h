@@ -101,6 +101,9 @@ struct ResultsView {
     int gradeText = 0;       // lblLabel(5)
     QString date;            // lblDate in stored form (Date_Localize mode 1 shows it)
     TrendGeometry trend;
+    // When the result is not kept in the learning records, the text that says why (shown
+    // below the figures); 0 when it is kept.
+    int notKeptText = 0;
 };
 
 struct ResultsWrites {
@@ -113,10 +116,16 @@ struct ResultsWrites {
 // GUI_PrintResults: the figures, the grade, the new learning record {DateNow, percent}
 // (saved), the trend of the unit's records with it, and today as the unit's last-test
 // date. For a unit outside the user's folder nothing is written; the trend then shows
-// the stored records and this result. Run once per results window.
+// the stored records and this result, and notKeptText says why it is not kept. Run once
+// per results window.
 ResultsView Results_PrintResults(const StudyUnit &unit, int totalCount, int rightCount,
                                  const ResultsContext &context, LearningRecordsStore &records,
                                  ResultsWrites *writes = nullptr);
+
+// The text that says why a result is not kept in the learning records, 0 when it is:
+// 2064 for a unit outside the user's folder, 2061 for a unit path the records file cannot
+// hold, 2062 while the records file is blocked, 2063 when saving it failed.
+int Results_NotKeptText(const ResultsWrites &writes);
 
 // GUI_PrintResultsWithoutSavingNew: the stored trend of a unit chosen in the unit
 // manager (folder path and file name without extension, both stored form). Nothing is

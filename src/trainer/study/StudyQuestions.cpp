@@ -1,18 +1,12 @@
 #include "trainer/study/StudyQuestions.h"
 
+#include "trainer/study/MeaningSplit.h"
+
 #include <cstdint>
 #include <vector>
 
 size_t qHash(const StudyVoc &voc, size_t seed) noexcept {
     return qHashMulti(seed, voc.Foreign, voc.Native, voc.Pronunciation, voc.Annotation);
-}
-
-const QString &StudyVoc_Question(const StudyVoc &voc, int direction) {
-    return direction == Direction_ForeignToNative ? voc.Foreign : voc.Native;
-}
-
-const QString &StudyVoc_Answer(const StudyVoc &voc, int direction) {
-    return direction == Direction_ForeignToNative ? voc.Native : voc.Foreign;
 }
 
 StudyVoc StudyQuestionList::at(qsizetype p) const {
@@ -36,21 +30,31 @@ namespace {
 
 using Ref = StudyQuestionList::Ref;
 
-// The non-empty entries in unit order; groupStarts receives the position of each group's
-// first entry (each main entry, and position 0 when sub entries come before any main entry).
-// Only the texts' lengths are read, never their characters.
-std::vector<Ref> flatten(const VocTable &table, std::vector<size_t> *groupStarts) {
+// The entries that can be asked, in unit order: not empty, and with an answer that has a
+// meaning; leftOut counts the non-empty entries without one. groupStarts receives the
+// position of each group's first entry (each main entry, and position 0 when sub entries
+// come before any main entry).
+std::vector<Ref> flatten(const VocTable &table, int direction, std::vector<size_t> *groupStarts,
+                         qsizetype &leftOut) {
     std::vector<Ref> out;
     out.reserve(static_cast<size_t>(table.size()) * 2);
+    const auto askable = [&](const auto &voc) {
+        if (voc.isEmpty())
+            return false;
+        if (Meanings_Any(StudyVoc_Answer(voc, direction)))
+            return true;
+        ++leftOut;
+        return false;
+    };
     for (int row = 0; row < table.size(); ++row) {
         const MainVoc &m = table[row];
-        if (!m.isEmpty()) {
+        if (askable(m)) {
             if (groupStarts)
                 groupStarts->push_back(out.size());
             out.push_back({row, -1});
         }
         for (int k = 0; k < m.Subs.size(); ++k) {
-            if (m.Subs[k].isEmpty())
+            if (!askable(m.Subs[k]))
                 continue;
             if (groupStarts && out.empty())
                 groupStarts->push_back(0); // sub entries before any main entry
@@ -100,39 +104,55 @@ private:
 
 } // namespace
 
-StudyQuestionList Study_ConvertVocs(const VocTable &table, int vocOrder, bool subVocsFollow, StudyRandom &random) {
-    StudyQuestionList list;
-    list.m_table = table; // shared until either side changes
+namespace {
 
-    if (vocOrder == VocOrder_Fixed) {
-        list.m_refs = flatten(table, nullptr);
-        return list;
+void orderRandomly(std::vector<Ref> pre, StudyRandom &random, std::vector<Ref> &out) {
+    out.reserve(pre.size());
+    for (size_t left = pre.size(); left > 0; --left) {
+        const size_t r = static_cast<size_t>(random.draw(static_cast<int>(left)));
+        out.push_back(pre[r]);
+        pre[r] = pre[left - 1]; // the last entry left takes the drawn one's place
     }
+}
 
-    if (!subVocsFollow) {
-        std::vector<Ref> pre = flatten(table, nullptr);
-        list.m_refs.reserve(pre.size());
-        for (size_t left = pre.size(); left > 0; --left) {
-            const size_t r = static_cast<size_t>(random.draw(static_cast<int>(left)));
-            list.m_refs.push_back(pre[r]);
-            pre[r] = pre[left - 1]; // the last entry left takes the drawn one's place
-        }
-        return list;
-    }
-
-    std::vector<size_t> starts;
-    const std::vector<Ref> pre = flatten(table, &starts);
+void orderGroupsRandomly(const std::vector<Ref> &pre, const std::vector<size_t> &starts, StudyRandom &random,
+                         std::vector<Ref> &out) {
     std::vector<std::uint32_t> sizes(starts.size());
     for (size_t g = 0; g < starts.size(); ++g)
         sizes[g] = static_cast<std::uint32_t>((g + 1 < starts.size() ? starts[g + 1] : pre.size()) - starts[g]);
     GroupSizes groups(sizes);
-    list.m_refs.reserve(pre.size());
+    out.reserve(pre.size());
     for (size_t left = pre.size(); left > 0;) {
         const size_t g = groups.find(static_cast<std::uint32_t>(random.draw(static_cast<int>(left))));
-        list.m_refs.insert(list.m_refs.end(), pre.begin() + starts[g], pre.begin() + starts[g] + sizes[g]);
+        out.insert(out.end(), pre.begin() + starts[g], pre.begin() + starts[g] + sizes[g]);
         groups.remove(g, sizes[g]);
         left -= sizes[g];
     }
+}
+
+} // namespace
+
+StudyQuestionList Study_ConvertVocs(const VocTable &table, int vocOrder, bool subVocsFollow, int direction,
+                                    StudyRandom &random, const StudyProgress &progress) {
+    const auto tell = [&](int textNo) {
+        if (progress)
+            progress(textNo);
+    };
+    StudyQuestionList list;
+    list.m_table = table; // shared until either side changes
+
+    tell(353);
+    const bool groups = vocOrder != VocOrder_Fixed && subVocsFollow;
+    std::vector<size_t> starts;
+    std::vector<Ref> pre = flatten(table, direction, groups ? &starts : nullptr, list.m_leftOut);
+    tell(354);
+    if (vocOrder == VocOrder_Fixed)
+        list.m_refs = std::move(pre);
+    else if (!subVocsFollow)
+        orderRandomly(std::move(pre), random, list.m_refs);
+    else
+        orderGroupsRandomly(pre, starts, random, list.m_refs);
+    tell(0);
     return list;
 }
 

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The question list of a study session: the entries of a unit, main and sub entries alike,
@@ -41,6 +42,9 @@ class StudyQuestionList {
 public:
     qsizetype size() const { return static_cast<qsizetype>(m_refs.size()); }
     bool isEmpty() const { return m_refs.empty(); }
+    // The non-empty entries of the unit that were left out because their answer side (in
+    // the direction asked) has no meaning: they cannot be asked.
+    qsizetype leftOut() const { return m_leftOut; }
     // The entry at position p (0 <= p < size()).
     StudyVoc at(qsizetype p) const;
     StudyVoc operator[](qsizetype p) const { return at(p); }
@@ -53,19 +57,30 @@ public:
     };
 
 private:
-    friend StudyQuestionList Study_ConvertVocs(const VocTable &, int, bool, StudyRandom &);
+    friend StudyQuestionList Study_ConvertVocs(const VocTable &, int, bool, int, StudyRandom &,
+                                               const std::function<void(int)> &);
     VocTable m_table;
     std::vector<Ref> m_refs;
+    qsizetype m_leftOut = 0;
 };
 
-// The text asked and the text expected of an entry: with Direction 0 the native text is
-// asked and the foreign text answered, with Direction 1 the reverse.
-const QString &StudyVoc_Question(const StudyVoc &voc, int direction);
-const QString &StudyVoc_Answer(const StudyVoc &voc, int direction);
+// The text asked and the text expected of an entry (a StudyVoc, or a unit's MainVoc or
+// SubVoc): with Direction 0 the native text is asked and the foreign text answered, with
+// Direction 1 the reverse.
+template <class Voc>
+const QString &StudyVoc_Question(const Voc &voc, int direction) {
+    return direction == Direction_ForeignToNative ? voc.Foreign : voc.Native;
+}
+template <class Voc>
+const QString &StudyVoc_Answer(const Voc &voc, int direction) {
+    return direction == Direction_ForeignToNative ? voc.Native : voc.Foreign;
+}
 
 // Study_ConvertVocs: every non-empty main entry of the table in table order, each followed
 // by its non-empty sub entries (sub entries of an empty main entry follow the previous
-// main entry), then ordered:
+// main entry), then ordered. An entry whose answer in the given direction has no meaning
+// (empty, or blanks and commas only) cannot be asked: it is left out and counted in
+// leftOut(). The order:
 // - fixed order: as they stand;
 // - random order: every order equally likely (draw a position among the entries left,
 //   take it, move the last entry left into its place);
@@ -76,9 +91,14 @@ const QString &StudyVoc_Answer(const StudyVoc &voc, int direction);
 //   group taken).
 // Each draw goes through random; the result for a scripted sequence is that of the
 // step-by-step procedure above. Time O(n log n).
-StudyQuestionList Study_ConvertVocs(const VocTable &table, int vocOrder, bool subVocsFollow, StudyRandom &random);
-inline StudyQuestionList Study_ConvertVocs(const VocTable &table, const StudySettings &settings, StudyRandom &random) {
-    return Study_ConvertVocs(table, settings.VocOrder, settings.SubVocsFollow, random);
+// progress, when given, is told the status text of each step: 353 while the entries are
+// collected, 354 while they are ordered, 0 when the list is ready.
+using StudyProgress = std::function<void(int textNo)>;
+StudyQuestionList Study_ConvertVocs(const VocTable &table, int vocOrder, bool subVocsFollow, int direction,
+                                    StudyRandom &random, const StudyProgress &progress = {});
+inline StudyQuestionList Study_ConvertVocs(const VocTable &table, const StudySettings &settings, StudyRandom &random,
+                                           const StudyProgress &progress = {}) {
+    return Study_ConvertVocs(table, settings.VocOrder, settings.SubVocsFollow, settings.Direction, random, progress);
 }
 
 // The entries not known in a session (ArrayVocsUnknown), each once, in the order they were

@@ -1,9 +1,12 @@
 #include "trainer/study/StudySession.h"
 
+#include "trainer/study/MeaningSplit.h"
+
 #include "shared/files/Paths.h"
 #include "shared/text/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------
 // Repetition queue
@@ -98,13 +101,6 @@ QString trimRightBlanks(const QString &s) {
     return s.left(end);
 }
 
-QString trimLeftBlanks(const QString &s) {
-    qsizetype begin = 0;
-    while (begin < s.size() && s[begin] == u' ')
-        ++begin;
-    return s.mid(begin);
-}
-
 bool hasNonBlank(const QString &s) {
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c != u' '; });
 }
@@ -117,9 +113,9 @@ StudyTextPart text(int no) { return StudyTextPart::text(no); }
 // ---------------------------------------------------------------------------------------
 // Session
 
-StudySession::StudySession(const StudySettings &settings, StudyJudgePort &judge, StudyRandom &random,
-                           StudySessionPort &port, StudyFonts fonts)
-    : m_settings(settings), m_judge(judge), m_random(random), m_port(port), m_fonts(fonts) {}
+StudySession::StudySession(const StudySettings &settings, StudyRandom &random, StudySessionPort &port,
+                           StudyFonts fonts)
+    : m_settings(settings), m_random(random), m_port(port), m_fonts(fonts) {}
 
 const StudyVoc *StudySession::currentVoc() const {
     if (m_state == StudyState::Finished || m_currentIndex < 0 || m_currentIndex >= m_vocs.size())
@@ -139,17 +135,24 @@ void StudySession::start(const VocTable &table, const StudyUnit &unit) {
     m_rightCount = 0;
     m_fileName = unit.FileName;
 
-    m_vocs = Study_ConvertVocs(table, m_settings, m_random);
+    m_vocs = Study_ConvertVocs(table, m_settings, m_random, [this](int textNo) { m_port.status_Show(textNo); });
     m_timedOut = false;
     m_secondsLeft = 0;
+    m_pendingNotice.clear();
+    if (m_vocs.leftOut() > 0)
+        m_pendingNotice = {text(2060), plain(u' ' + QString::number(m_vocs.leftOut()))};
 
-    const bool keys = m_keysTableIsLoaded;
+    // Every unit, also the next one of a series, starts with the special-character pad closed.
     m_screen = StudyScreen{};
-    m_keysTableIsLoaded = keys;
+    m_keysTableIsLoaded = false;
     m_screen.inputVisible = m_settings.isAutomaticTest() || (!m_settings.isTest() && m_settings.ShowInputField);
     m_screen.repeatVisible = false;
     statsRefresh();
 
+    if (m_vocs.isEmpty()) {
+        finish(StudyEnd::NoMeaning); // nothing to ask, not even after the intro
+        return;
+    }
     if (!unit.Info.Intro.isEmpty() && m_settings.ShowUserHints) {
         clearScreen();
         m_screen.inputEnabled = false;
@@ -182,26 +185,21 @@ void StudySession::goToNextVoc(int position) {
         return;
     }
     clearScreen();
+    m_screen.notice = std::exchange(m_pendingNotice, {});
     m_userGotHelp = false;
     m_current = m_vocs.at(m_currentIndex);
     const StudyVoc &voc = m_current;
-    QStringList questionForms = m_judge.meanings(StudyVoc_Question(voc, m_settings.Direction));
-    m_answerMeanings = m_judge.meanings(StudyVoc_Answer(voc, m_settings.Direction));
-    if (m_answerMeanings.isEmpty()) {
-        finish(StudyEnd::NoMeaning);
+    AnswerOptions options;
+    options.ToOptional = m_settings.ToOptional;
+    options.BracketsOptional = m_settings.BracketsOptional;
+    m_forms = Study_AnwserFormsGetAll(StudyVoc_Answer(voc, m_settings.Direction), options);
+    if (m_forms.isEmpty()) {
+        finish(StudyEnd::NoMeaning); // the question list holds no such entry
         return;
     }
-    if (questionForms.isEmpty())
-        questionForms.append(QString());
-
-    switch (m_settings.MeaningDisplay) {
-    case MeaningDisplay_First: m_screen.question = questionForms.first(); break;
-    case MeaningDisplay_Random:
-        m_screen.question = questionForms[std::clamp<qsizetype>(m_random.draw(static_cast<int>(questionForms.size())),
-                                                                0, questionForms.size() - 1)];
-        break;
-    default: m_screen.question = questionForms.join(QStringLiteral(", ")); break;
-    }
+    m_screen.question = Study_QuestionLine(Study_QuestionFormsGetAll(StudyVoc_Question(voc, m_settings.Direction)),
+                                           MeaningDisplay_FromSetting(m_settings.MeaningDisplay),
+                                           [this](int count) { return m_random.draw(count); });
     printQuestion();
 }
 
@@ -216,29 +214,14 @@ void StudySession::printQuestion() {
         m_state = m_settings.isManualTest() ? StudyState::ManualQuestion : StudyState::Asking;
         if (m_screen.inputVisible && m_screen.inputEnabled)
             m_port.input_Focus();
-        const qsizetype hash = voc.Annotation.indexOf(u'#');
-        if (hash >= 0) {
-            setStatus({plain(trimLeftBlanks(voc.Annotation.mid(hash + 1)))}, StudyFont::Annotation, StudyColour::Teal);
+        const QuestionStatus status = Study_QuestionStatus(voc.Annotation, static_cast<int>(m_forms.size()),
+                                                           MeaningsRequirement_FromSetting(m_settings.MeaningsRequired));
+        setStatus(status.text, status.font, status.colour);
+        m_screen.severalMeanings = status.severalMeaningsPicture;
+        if (status.isRemark) {
             m_remarkLoopNo = 0;
             m_remarkTimerOn = true;
             m_port.remarkTimer_Start();
-        } else {
-            const int n = static_cast<int>(m_answerMeanings.size());
-            const int required = m_settings.MeaningsRequired;
-            StudyText hint;
-            if (required == MeaningsRequired_All && n == 1) {
-                hint = {text(344)};
-            } else if (required == MeaningsRequired_All) {
-                hint = {text(345), plain(u' ' + QString::number(n) + u' '), text(346)};
-                m_screen.severalMeanings = true;
-            } else if (required == MeaningsRequired_One) {
-                hint = {text(347)};
-            } else {
-                const int k = m_judge.requiredCount(n, required);
-                hint = {text(348), plain(u' ' + QString::number(k) + u' '), text(349)};
-                m_screen.severalMeanings = k > 1;
-            }
-            setStatus(hint, StudyFont::Native, StudyColour::Teal);
         }
     } else {
         m_state = StudyState::Learning;
@@ -253,13 +236,13 @@ void StudySession::printQuestion() {
 
 void StudySession::showTranslation() {
     const StudyVoc &voc = m_current;
-    m_screen.solution = m_answerMeanings.join(QStringLiteral(", "));
+    m_screen.solution = Study_SolutionLine(m_forms);
     m_screen.pronunciation = pronunciationText(voc.Pronunciation);
     m_screen.pronunciationVisible = !m_screen.pronunciation.isEmpty();
+    // The note, and below it the remark.
     QString note = voc.Annotation;
-    const qsizetype hash = note.indexOf(u'#');
-    if (hash >= 0)
-        note = trimRightBlanks(note.left(hash)) + QStringLiteral("\n\n") + trimLeftBlanks(note.mid(hash + 1));
+    if (const std::optional<QString> remark = Study_RemarkFromAnnotation(voc.Annotation))
+        note = noteText(voc.Annotation) + QStringLiteral("\n\n") + *remark;
     m_screen.note = note;
     m_screen.noteVisible = hasNonBlank(note.remove(u'\n'));
 }
@@ -350,52 +333,42 @@ void StudySession::learningNext() {
 void StudySession::checkInput() {
     stopQuestionTimer();
     stopRemarkTimer();
-    const StudyVoc &voc = m_current;
     const QString typed = m_screen.inputText;
-    const StudyVerdict verdict = m_judge.judge(typed, StudyVoc_Answer(voc, m_settings.Direction), m_settings);
+    const AnswerJudgement judgement =
+        Study_CheckInput(typed, m_forms, MeaningsRequirement_FromSetting(m_settings.MeaningsRequired));
+    AnswerContext context;
+    context.hintTaken = m_userGotHelp;
+    context.repetitionPhase = m_repeatPhase;
+    context.timedOut = m_timedOut;
+    context.acousticSignal = m_settings.AcousticSignal;
+    const OutcomeDisplay display = Study_OutcomeDisplay(judgement, m_forms, typed, context);
 
     m_screen.inputEnabled = false;
     m_screen.padVisible = false;
-    m_screen.solution = m_answerMeanings.join(QStringLiteral(", "));
+    showSolution();
+    m_screen.inputText = display.inputText;
+    m_screen.picture = display.rightPicture ? StudyPicture::Right : StudyPicture::Wrong;
+    if (display.countRight)
+        ++m_rightCount;
+    if (display.queueForRepeat)
+        addToRepeat(m_currentIndex);
+    if (display.beep)
+        m_port.beep();
+    setStatus({text(display.statusText), plain(QStringLiteral("\n")), text(display.statusSecondText)}, StudyFont::Default,
+              display.colour);
+    m_state = StudyState::Outcome;
+    statsRefresh();
+}
+
+void StudySession::showSolution() {
+    const StudyVoc &voc = m_current;
+    m_screen.solution = Study_SolutionLine(m_forms);
     m_screen.pronunciation = pronunciationText(voc.Pronunciation);
     m_screen.pronunciationVisible = !m_screen.pronunciation.isEmpty();
     if (!voc.Annotation.isEmpty()) {
         m_screen.note = noteText(voc.Annotation);
         m_screen.noteVisible = hasNonBlank(m_screen.note);
     }
-
-    int statusNo = 0;
-    StudyColour colour = StudyColour::DarkRed;
-    switch (verdict.outcome) {
-    case StudyOutcome::Right:
-        m_screen.picture = StudyPicture::Right;
-        if (m_userGotHelp)
-            addToRepeat(m_currentIndex);
-        else if (!m_repeatPhase)
-            ++m_rightCount;
-        statusNo = m_userGotHelp ? 357 : 359;
-        colour = StudyColour::Green;
-        break;
-    case StudyOutcome::Incomplete:
-        m_screen.picture = StudyPicture::Wrong;
-        m_screen.inputText = typed + QStringLiteral("   + [") + verdict.missing.join(QStringLiteral(", ")) + u']';
-        addToRepeat(m_currentIndex);
-        if (m_settings.AcousticSignal)
-            m_port.beep();
-        statusNo = m_timedOut ? 360 : 361;
-        break;
-    case StudyOutcome::Wrong:
-        m_screen.picture = StudyPicture::Wrong;
-        m_screen.inputText = verdict.wrong.join(QStringLiteral(", "));
-        addToRepeat(m_currentIndex);
-        if (m_settings.AcousticSignal)
-            m_port.beep();
-        statusNo = 362;
-        break;
-    }
-    setStatus({text(statusNo), plain(QStringLiteral("\n")), text(358)}, StudyFont::Default, colour);
-    m_state = StudyState::Outcome;
-    statsRefresh();
 }
 
 void StudySession::proceed() {
@@ -465,14 +438,7 @@ void StudySession::togglePad() {
 }
 
 void StudySession::showWordMeaning() {
-    const StudyVoc &voc = m_current;
-    m_screen.solution = m_answerMeanings.join(QStringLiteral(", "));
-    m_screen.pronunciation = pronunciationText(voc.Pronunciation);
-    m_screen.pronunciationVisible = !m_screen.pronunciation.isEmpty();
-    if (!voc.Annotation.isEmpty()) {
-        m_screen.note = noteText(voc.Annotation);
-        m_screen.noteVisible = hasNonBlank(m_screen.note);
-    }
+    showSolution();
     m_screen.manualShowVisible = false;
     m_screen.manualJudgeVisible = true;
     m_state = StudyState::ManualSolution;

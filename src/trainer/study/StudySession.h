@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trainer/study/AnswerCheck.h"
+#include "trainer/study/AnswerDisplay.h"
 #include "trainer/study/StudyOptions.h"
 #include "trainer/study/StudyQuestions.h"
 #include "trainer/study/StudyRandom.h"
@@ -10,35 +12,12 @@
 
 // One study session as logic: learning (entries shown with their solution, paged through),
 // an automatic test (typed answers judged) or a manual test (the learner judges himself),
-// the repetition of the words not known, and the end of the session. The study window
+// the repetition of the words not known, and the end of the session. Questions are split
+// into meanings and answers judged by AnswerCheck; what a question and an outcome show
+// comes from AnswerDisplay. The study window
 // forwards keys, clicks and timer ticks to StudySession, carries out what the session asks
 // through StudySessionPort (beep, timers, the quit question, closing, the results) and
 // draws StudyScreen after every call.
-
-// ---------------------------------------------------------------------------------------
-// The answer check, as the session needs it.
-
-enum class StudyOutcome { Right, Incomplete, Wrong };
-
-struct StudyVerdict {
-    StudyOutcome outcome = StudyOutcome::Wrong;
-    QStringList wrong;   // pieces of the input that matched no accepted form, in input order
-    QStringList missing; // meanings not given, in their order
-};
-
-class StudyJudgePort {
-public:
-    virtual ~StudyJudgePort() = default;
-    // The meanings of a text (split at commas outside brackets, trimmed, empties dropped).
-    virtual QStringList meanings(const QString &text) const = 0;
-    // How many of n meanings must be given under MeaningsRequired.
-    virtual int requiredCount(int n, int meaningsRequired) const = 0;
-    // Judges typed input against the answer text under the tolerance and requirement options.
-    virtual StudyVerdict judge(const QString &input, const QString &answer, const StudySettings &settings) const = 0;
-};
-
-// The program's answer check.
-StudyJudgePort &StudyJudge_Default();
 
 // ---------------------------------------------------------------------------------------
 // The repetition queue: slots holding positions in the question list, -1 for an empty slot.
@@ -83,19 +62,6 @@ QChar Study_InputCharacter(QChar typed);
 
 enum class StudyPicture { None, Right, Wrong };
 
-// Fonts of the status line: 0 the default font at 12 pt, 1 to 4 the user's foreign,
-// native, pronunciation and annotation fonts.
-enum class StudyFont { Default = 0, Foreign = 1, Native = 2, Pronunciation = 3, Annotation = 4 };
-
-// Colours of the status line.
-enum class StudyColour {
-    White,
-    DarkRed, // RGB(188, 0, 0): wrong, incomplete
-    Green,   // RGB(0, 128, 0): right
-    Teal,    // RGB(58, 131, 120): hints and remarks
-    Blink,   // RGB(140, 173, 227): the blinking remark
-};
-
 struct StudyStatusLine {
     StudyText text; // pieces joined in order; "\n" pieces are line breaks
     StudyFont font = StudyFont::Default;
@@ -127,6 +93,9 @@ struct StudyScreen {
     bool repeatVisible = false;         // the repetition picture
 
     StudyStatusLine status;
+    // A note below the status line while the first entry is shown: how many entries of the
+    // unit were left out because they have no answer in the direction asked.
+    StudyText notice;
 
     // Statistics (frozen during the repetition phase).
     StudyText progressLabel;
@@ -157,8 +126,10 @@ public:
     virtual void input_Focus() {}
     // Text 356 as a yes/no question; true for yes.
     virtual bool askQuit() = 0;
-    // An information message with a text number (352: an entry without any meaning).
+    // An information message with a text number (352: a unit without any entry to ask).
     virtual void message_Show(int textNo) { (void)textNo; }
+    // The status line shows text textNo at once while the question list is built (0 clears it).
+    virtual void status_Show(int textNo) { (void)textNo; }
     // The session is over with results: opens the results window (which may start the
     // session again with the next unit of a series).
     virtual void results_Open() {}
@@ -181,12 +152,12 @@ enum class StudyEnd { None, Results, Closed, NoMeaning };
 
 class StudySession {
 public:
-    StudySession(const StudySettings &settings, StudyJudgePort &judge, StudyRandom &random,
-                 StudySessionPort &port, StudyFonts fonts = {});
+    StudySession(const StudySettings &settings, StudyRandom &random, StudySessionPort &port, StudyFonts fonts = {});
 
     // Study_Start: builds the question list of the unit and begins (with the intro panel
     // when the unit has an intro and the options show it). Runs again for each unit of a
-    // test series; the special-character pad keeps its state.
+    // test series; the special-character pad starts closed. A unit without any entry that
+    // can be asked ends the session at once with text 352.
     void start(const VocTable &table, const StudyUnit &unit);
 
     // The start button of the intro panel. Nothing else leaves the intro.
@@ -259,10 +230,10 @@ private:
     void stopRemarkTimer();
     QString pronunciationText(const QString &text) const;
     QString noteText(const QString &annotation) const;
+    void showSolution();
     bool busy() const { return m_asking || m_state == StudyState::Finished || m_state == StudyState::Idle; }
 
     StudySettings m_settings;
-    StudyJudgePort &m_judge;
     StudyRandom &m_random;
     StudySessionPort &m_port;
     StudyFonts m_fonts;
@@ -276,7 +247,8 @@ private:
     QString m_fileName;
     StudyUnknownList m_unknown;
     StudyRepeatQueue m_repeat;
-    QStringList m_answerMeanings;
+    StudyText m_pendingNotice; // shown with the first entry
+    QList<AnswerForm> m_forms; // the accepted forms of the current entry's answer
 
     int m_rightCount = 0;
     int m_currentIndex = -1;
@@ -320,5 +292,3 @@ struct StudyLayout {
 StudyLayout Study_Layout(const StudySettings &settings, int screenWidthPixels, bool showKeyHelp,
                          const QString &fullPath, const QString &dataRoot);
 
-// The tooltip text number of pad button i (0 to 68).
-inline int StudyPad_TooltipText(int i) { return 370 + i; }

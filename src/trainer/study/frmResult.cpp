@@ -185,6 +185,13 @@ void frmResult::Controls_Build() {
     lblDate = plainLabel(Frame[0], QStringLiteral("lblDate"));
     lblDate->setAlignment(Qt::AlignRight);
     grid->addWidget(lblDate, 4, 0, 1, 2);
+    lblNotKept = plainLabel(Frame[0], QStringLiteral("lblNotKept"));
+    lblNotKept->setWordWrap(true);
+    QPalette warning = lblNotKept->palette();
+    warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    lblNotKept->setPalette(warning);
+    lblNotKept->hide();
+    grid->addWidget(lblNotKept, 5, 0, 1, 2);
     layout->addWidget(Frame[0]);
 
     // Frame(1): the trend of the last results.
@@ -244,6 +251,8 @@ void frmResult::showEvent(QShowEvent *event) {
 void frmResult::GUI_Initialize() {
     if (!m_now.isValid())
         m_now = QDateTime::currentDateTime();
+    if (!m_storedTrend)
+        GUI_PrintResults(); // before the window takes its size: the texts shown decide it
     adjustSize();
     if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
@@ -253,9 +262,7 @@ void frmResult::GUI_Initialize() {
     if (m_storedTrend) {
         // The window may close at once: after its event loop runs.
         QTimer::singleShot(0, this, [this] { GUI_PrintResultsWithoutSavingNew(); });
-        return;
     }
-    GUI_PrintResults();
 }
 
 void frmResult::GUI_PrintResults() {
@@ -270,6 +277,8 @@ void frmResult::GUI_PrintResults() {
     lblTendenz->setText(view.percentText);
     lblDate->setText(Date_Localize(view.date, 1, m_trainer.app.TimeFormatID));
     picScreen->setTrend(view.trend, m_trainer.app.TimeFormatID);
+    lblNotKept->setText(view.notKeptText ? LangText(view.notKeptText) : QString());
+    lblNotKept->setVisible(view.notKeptText != 0);
 }
 
 void frmResult::GUI_PrintResultsWithoutSavingNew() {

@@ -83,6 +83,8 @@ public:
     QLabel *label(int i) const { return lblLabel[i]; }
     QLabel *percentLabel() const { return lblTendenz; }
     QLabel *dateLabel() const { return lblDate; }
+    // Says why the result is not kept in the learning records; hidden when it is kept.
+    QLabel *notKeptLabel() const { return lblNotKept; }
     ResultsPercentBar *percentBar() const { return m_bar; }
     ResultsTrendGraph *trendGraph() const { return picScreen; }
     QPushButton *closeButton() const { return cmdAction; }
@@ -118,6 +120,7 @@ private:
     QLabel *lblLabel[6] = {};
     QLabel *lblTendenz = nullptr;
     QLabel *lblDate = nullptr;
+    QLabel *lblNotKept = nullptr;
     ResultsPercentBar *m_bar = nullptr;
     ResultsTrendGraph *picScreen = nullptr;
     QPushButton *cmdAction = nullptr;

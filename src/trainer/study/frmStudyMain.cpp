@@ -385,8 +385,18 @@ void frmStudyMain::showEvent(QShowEvent *event) {
         return; // activated again (after a message box): the session runs on
     m_started = true;
     m_closeAllowed = false;
-    // After the window's event loop runs, so that a session ending at once can close it.
-    QTimer::singleShot(0, this, [this] { Study_Start(); });
+    // Once the window has been drawn, so that the status texts of the preparation can be
+    // seen, and after its event loop runs, so that a session ending at once can close it.
+    // A window the system never lets draw starts a little later all the same.
+    m_startPending = true;
+    QTimer::singleShot(500, this, [this] { Study_StartPending(); });
+}
+
+void frmStudyMain::Study_StartPending() {
+    if (!m_startPending || !m_started)
+        return;
+    m_startPending = false;
+    Study_Start();
 }
 
 void frmStudyMain::Session_Create() {
@@ -399,8 +409,7 @@ void frmStudyMain::Session_Create() {
         fonts.nativeIsDefault = user.Fonts[FontNative].Name == defaultName;
         fonts.pronunciationIsDefault = user.Fonts[FontPronunciation].Name == defaultName;
     }
-    m_session = std::make_unique<StudySession>(settings, StudyJudge_Default(), *m_random,
-                                               static_cast<StudySessionPort &>(*this), fonts);
+    m_session = std::make_unique<StudySession>(settings, *m_random, static_cast<StudySessionPort &>(*this), fonts);
 }
 
 void frmStudyMain::Study_Start() {
@@ -491,6 +500,8 @@ void frmStudyMain::resizeEvent(QResizeEvent *event) {
 
 void frmStudyMain::paintEvent(QPaintEvent *event) {
     QDialog::paintEvent(event);
+    if (m_startPending)
+        QTimer::singleShot(0, this, [this] { Study_StartPending(); });
     if (!m_layout.backgroundVisible)
         return;
     QPainter p(this);
@@ -577,8 +588,12 @@ void frmStudyMain::Screen_Show() {
     lblProgBar[1]->setVisible(m_layout.successVisible);
     picProgBar[1]->setVisible(m_layout.successVisible);
 
-    lblStatus->setVisible(m_layout.statusVisible);
+    lblStatus->setVisible(m_layout.statusVisible || !s.notice.isEmpty());
     Status_PrintOut(s.status);
+    if (!s.notice.isEmpty()) {
+        const QString status = lblStatus->text();
+        lblStatus->setText((status.isEmpty() ? status : status + u'\n') + StudyText_Join(s.notice));
+    }
 
     picComment->setVisible(s.noteVisible);
     if (TXTComment->toPlainText() != s.note)
@@ -656,6 +671,7 @@ void frmStudyMain::done(int result) {
     TimerStudy.stop();
     TimerRemark.stop();
     m_started = false; // the next opening starts anew
+    m_startPending = false;
     QDialog::done(result);
 }
 
@@ -680,6 +696,14 @@ bool frmStudyMain::askQuit() {
 }
 
 void frmStudyMain::message_Show(int textNo) { Message_Show(MessageIcon::Information, LangText(textNo)); }
+
+void frmStudyMain::status_Show(int textNo) {
+    // Drawn at once: the work that follows keeps the event loop from drawing it.
+    Status_PrintOut(StudyStatusLine{textNo ? StudyText{StudyTextPart::text(textNo)} : StudyText{}});
+    if (textNo)
+        lblStatus->show();
+    lblStatus->repaint();
+}
 
 void frmStudyMain::window_Close() {
     m_closeAllowed = true;
@@ -716,7 +740,12 @@ void frmStudyMain::Results_Show() {
     context.DataRoot = m_trainer.app.DataRoot;
     context.UserName = m_trainer.isLoggedIn() ? m_trainer.currentUser().Name : QString();
     context.Study = &choice;
-    UnitOpeningPort port;
+    // The loader's status text goes to this window's status line, which covers the main window's.
+    struct LoadPort : UnitOpeningPort {
+        frmStudyMain &window;
+        explicit LoadPort(frmStudyMain &w) : window(w) {}
+        void status_Show(int textNo) override { window.status_Show(textNo); }
+    } port(*this);
     VocTable table = DataBase_New();
     if (Files_LoadUnitToArray(next.nextPath, LoadModeTestList, context, port, table) == UnitLoadStatus::Ok) {
         m_trainer.session.StudiedUnit.Info = choice.Unit.Info;

@@ -86,12 +86,14 @@ private:
     void input_Focus() override;
     bool askQuit() override;
     void message_Show(int textNo) override;
+    void status_Show(int textNo) override;
     void results_Open() override;
     void window_Close() override;
 
     void Controls_Build();
     void Session_Create();
     void Study_Start();
+    void Study_StartPending();
     void GUI_Initialize();
     void Settings_SetFont();
     void Layout_Place();
@@ -113,6 +115,7 @@ private:
     std::function<void()> m_padHook;
 
     bool m_started = false;      // the session of this opening has been started
+    bool m_startPending = false; // shown, waiting to be drawn before the session starts
     bool m_closeAllowed = false; // the session has ended: the window may close
     bool m_resultsOpen = false;
     bool m_keyHelpShown = false;
