@@ -284,7 +284,7 @@ TEST_F(RecordsStore, ALinkLeadingOutOfTheFolderIsNeitherReadNorOverwritten) {
     EXPECT_EQ(messages.icons.front(), MessageIcon::Error);
     EXPECT_EQ(messages.texts.front(), T(2000) + u'\n' + file());
     EXPECT_EQ(store.addResult(verben, 50, QStringLiteral("13.12.02 10:00")), RecordsSaveStatus::Blocked);
-    EXPECT_EQ(store.Tendencies_Remove(verben), RecordsSaveStatus::Blocked);
+    EXPECT_TRUE(store.records().isEmpty()) << "a result that cannot be kept is not taken";
 
     QFile::remove(file());
     LearningRecordsStore planted;
