@@ -284,14 +284,22 @@ private slots:
         QCOMPARE(trainer().session.CurrentUser, 2);
     }
 
-    void typingANameKeepsATypedPassword() {
+    void typingANameEmptiesATypedPassword() {
         m_env->addUser(QStringLiteral("bob"), QStringLiteral("pw"), false);
+        m_env->addUser(QStringLiteral("saver"), QStringLiteral("pw2"), true);
         FRMLogin login(trainer(), nullptr);
+        // Every key in the name box leaves the password box empty, for a known name too.
         QTest::keyClicks(login.passwordBox(), QStringLiteral("pw"));
         QTest::keyClicks(login.userBox()->lineEdit(), QStringLiteral("bo"));
-        QCOMPARE(login.passwordBox()->text(), QStringLiteral("pw"));
+        QCOMPARE(login.passwordBox()->text(), QString());
+        QTest::keyClicks(login.passwordBox(), QStringLiteral("pw"));
         QTest::keyClicks(login.userBox()->lineEdit(), QStringLiteral("b"));
-        QCOMPARE(login.passwordBox()->text(), QStringLiteral("pw"));
+        QCOMPARE(login.passwordBox()->text(), QString());
+        QVERIFY(!login.okButton()->isEnabled());
+        // The name of a user who saved the password shows the saved one instead.
+        QTest::keyClick(login.userBox()->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(login.userBox()->lineEdit(), QStringLiteral("saver"));
+        QVERIFY(login.showsSavedPassword());
         QVERIFY(login.okButton()->isEnabled());
     }
 
