@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 using namespace logintest;
 
 namespace {
@@ -235,6 +237,12 @@ TEST_F(UserDirs, CreatesTheUserFolderAndItsOptionFolder) {
     ASSERT_TRUE(Users_CreateDir(trainer.app, QStringLiteral("bob")));
     EXPECT_TRUE(QFileInfo(env.userDir(QStringLiteral("bob"))).isDir());
     EXPECT_TRUE(QFileInfo(Users_OptionsDir(trainer.app, QStringLiteral("bob"))).isDir());
+    // Open to their owner only.
+    for (const QString &folder : {env.userDir(QStringLiteral("bob")), Users_OptionsDir(trainer.app, QStringLiteral("bob"))}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder.toStdString();
+    }
     // Existing folders (with their units) are kept as they are.
     QFile unit(env.userDir(QStringLiteral("bob")) + QStringLiteral("/unit.lxu"));
     ASSERT_TRUE(unit.open(QIODevice::WriteOnly));

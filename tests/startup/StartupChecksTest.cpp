@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct RecordingMessages : MessagePresenter {
@@ -125,8 +127,14 @@ TEST_F(StartupChecksTest, DataRootIsCreatedInAnExistingBase) {
     ASSERT_TRUE(QDir().mkpath(base));
     store.setValue(QStringLiteral("Settings"), QStringLiteral("UserBaseDir"), base);
     const QString before = QDir::currentPath();
+    const mode_t umaskBefore = ::umask(022);
     EXPECT_TRUE(UserBaseDir_Check(store, app, {}));
+    ::umask(umaskBefore);
     EXPECT_TRUE(QFileInfo(base + QStringLiteral("Lexitor")).isDir());
+    // Open to its owner only.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(base + QStringLiteral("Lexitor")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(errors.records.isEmpty());
@@ -160,6 +168,22 @@ TEST_F(StartupChecksTest, UnusableBaseAsksUntilAFolderWorks) {
     EXPECT_EQ(store.value(QStringLiteral("Settings"), QStringLiteral("UserBaseDir")), good + u'/');
     EXPECT_EQ(app.DataRoot, good + QStringLiteral("/Lexitor"));
     EXPECT_TRUE(errors.records.isEmpty());
+}
+
+TEST_F(StartupChecksTest, BaseWhereNothingCanBeMadeGivesOnlyTheMessageAndTheQuestion) {
+    // An existing folder in which nobody, root included, can create a folder.
+    store.setValue(QStringLiteral("Settings"), QStringLiteral("UserBaseDir"), QStringLiteral("/proc/"));
+    const QString good = path(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(good));
+    int asked = 0;
+    EXPECT_TRUE(UserBaseDir_Check(store, app, [&](const QString &) {
+        ++asked;
+        return good;
+    }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(messages.texts, QStringList{UserBaseDir_FailureMessage(false)});
+    EXPECT_TRUE(errors.records.isEmpty());
+    EXPECT_EQ(app.DataRoot, good + QStringLiteral("/Lexitor"));
 }
 
 TEST(UserBaseDirMessages, BothLanguages) {

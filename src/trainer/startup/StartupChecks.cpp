@@ -33,11 +33,12 @@ bool ensureDataRoot(const QString &base) {
         return true;
     if (dataRoot.exists() || dataRoot.isSymLink())
         return false;
-    // A base that is no folder (missing, or a path through a file) cannot hold the data
-    // root; the user is asked for another one without a report on top of the message.
+    // A base that cannot hold the data root (missing, a path through a file, a folder
+    // nothing can be made in) makes the caller ask for another one: the message and the
+    // question say all, without a report on top of them.
     if (!QFileInfo(base).isDir())
         return false;
-    return System_CreateDir(base, kDataRootName) && QFileInfo(base + kDataRootName).isDir();
+    return Dir_CreatePrivate(base + kDataRootName) && QFileInfo(base + kDataRootName).isDir();
 }
 
 } // namespace
