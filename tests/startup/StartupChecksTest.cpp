@@ -193,34 +193,3 @@ TEST(UserBaseDirMessages, BothLanguages) {
               QString::fromUtf8("Kann Benutzerverzeichnis nicht erstellen! Bitte w\xc3\xa4hlen Sie ein "
                                 "Verzeischnis aus, auf dem Sie Zugriffsrechte haben!"));
 }
-
-TEST(SingleInstanceLock, SecondLockInTheSameFolderFails) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    {
-        SingleInstance first(QStringLiteral("lexitor-trainer"), runtime.path());
-        ASSERT_TRUE(first.acquire());
-        EXPECT_EQ(first.lockPath(), runtime.filePath(QStringLiteral("lexitor-trainer.lock")));
-        SingleInstance second(QStringLiteral("lexitor-trainer"), runtime.path());
-        EXPECT_FALSE(second.acquire());
-        // Another program's lock is independent.
-        SingleInstance other(QStringLiteral("lexitor-assistant"), runtime.path());
-        EXPECT_TRUE(other.acquire());
-    }
-    // Released with its holder.
-    SingleInstance again(QStringLiteral("lexitor-trainer"), runtime.path());
-    EXPECT_TRUE(again.acquire());
-}
-
-TEST(SingleInstanceLock, StaleLockIsTakenOver) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    // The lock of a program that crashed: a process id that is not running.
-    QFile stale(runtime.filePath(QStringLiteral("lexitor-trainer.lock")));
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("999999999\nlexitor\n");
-    stale.write(QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
-    SingleInstance instance(QStringLiteral("lexitor-trainer"), runtime.path());
-    EXPECT_TRUE(instance.acquire());
-}

@@ -8,8 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -116,29 +114,4 @@ bool UserBaseDir_Check(SettingsStore &store, AppSettings &app, const UserBaseDir
     store.sync();
     AppSettings_SetUserBaseDir(app, base);
     return true;
-}
-
-SingleInstance::SingleInstance(const QString &name, const QString &folder) {
-    QString dir = folder;
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    m_path = QDir(dir).filePath(name + QStringLiteral(".lock"));
-}
-
-SingleInstance::~SingleInstance() = default;
-
-bool SingleInstance::acquire() {
-    if (m_held)
-        return true;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // The lock is held for the whole run: it must never count as stale by its age, only
-    // when the program that holds it is gone.
-    m_lock->setStaleLockTime(0);
-    m_held = m_lock->tryLock(0);
-    if (!m_held)
-        m_lock.reset();
-    return m_held;
 }
