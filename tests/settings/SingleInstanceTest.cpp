@@ -83,20 +83,26 @@ TEST(SingleInstanceLock, ALockFileNobodyHoldsIsTakenWhateverItSays) {
 }
 
 TEST(SingleInstanceLock, ALockFileDeletedOrReplacedWhileHeldStillKeepsASecondOut) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    auto first = std::make_unique<SingleInstance>(kTrainer, folder.path());
-    ASSERT_TRUE(first->acquire());
-    ASSERT_TRUE(QFile::remove(first->lockPath()));
-    SingleInstance second(kTrainer, folder.path());
-    EXPECT_FALSE(second.acquire());
-    writeLockFile(first->lockPath(), "replaced");
-    SingleInstance third(kTrainer, folder.path());
-    EXPECT_FALSE(third.acquire());
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString real = base.filePath(QStringLiteral("real"));
+    const QString linked = base.filePath(QStringLiteral("linked")); // a path through a link
+    ASSERT_TRUE(QDir().mkpath(real));
+    ASSERT_TRUE(QFile::link(real, linked));
+    for (const QString &folder : {real, linked}) {
+        auto first = std::make_unique<SingleInstance>(kTrainer, folder);
+        ASSERT_TRUE(first->acquire());
+        ASSERT_TRUE(QFile::remove(first->lockPath()));
+        SingleInstance second(kTrainer, folder);
+        EXPECT_FALSE(second.acquire()) << folder.toStdString();
+        writeLockFile(first->lockPath(), "replaced");
+        SingleInstance third(kTrainer, folder);
+        EXPECT_FALSE(third.acquire()) << folder.toStdString();
 
-    first.reset();
-    SingleInstance afterwards(kTrainer, folder.path());
-    EXPECT_TRUE(afterwards.acquire());
+        first.reset();
+        SingleInstance afterwards(kTrainer, folder);
+        EXPECT_TRUE(afterwards.acquire()) << folder.toStdString();
+    }
 }
 
 TEST(SingleInstanceLock, TheLockLiesBesideTheSettingsFileWhateverTheRuntimeFolder) {

@@ -78,6 +78,9 @@ bool SingleInstance::acquire() {
         ::chmod(QFile::encodeName(dir).constData(), 0700);
     }
     const QByteArray path = QFile::encodeName(m_path);
+    // The open files of processes show the path with every link in it resolved.
+    const QByteArray resolved =
+        QFile::encodeName(QFileInfo(dir).canonicalFilePath() + u'/' + QFileInfo(m_path).fileName());
     // A few rounds: the file may be replaced between opening and locking it.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -91,7 +94,7 @@ bool SingleInstance::acquire() {
             ::close(fd);
             continue;
         }
-        if (deletedLockIsHeld(path)) {
+        if (deletedLockIsHeld(resolved)) {
             ::close(fd);
             return false;
         }
