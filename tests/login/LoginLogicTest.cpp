@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 using namespace logintest;
 
 namespace {
@@ -88,6 +90,21 @@ TEST_F(LoginLogic, NewNameWithOneCharacterPasswordCreatesTheUserAfterConfirmatio
     trainer.session.CurrentUser = 0;
     EXPECT_TRUE(Login_Complete(trainer, typed(QStringLiteral("Anna"), QStringLiteral("x")), nullptr));
     EXPECT_EQ(trainer.session.CurrentUser, 1);
+}
+
+TEST_F(LoginLogic, NewUserWhoseRecordCannotBeSavedIsNotCreated) {
+    env.store.setSyncFails(true);
+    Confirm confirm{QStringLiteral("pw")};
+    EXPECT_FALSE(Login_Complete(trainer, typed(QStringLiteral("anna"), QStringLiteral("pw")), confirm.port()));
+    env.store.setSyncFails(false);
+    EXPECT_EQ(messages.texts(), QStringList{T(2023)});
+    EXPECT_EQ(trainer.userCount(), 0);
+    EXPECT_EQ(trainer.session.CurrentUser, 0);
+    EXPECT_EQ(env.store.value(kUsers, QStringLiteral("Count"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_FALSE(env.store.contains(kUsers, QStringLiteral("User#1.Name")));
+    // The store takes the next attempt.
+    EXPECT_TRUE(Login_Complete(trainer, typed(QStringLiteral("anna"), QStringLiteral("pw")), confirm.port()));
+    EXPECT_EQ(env.store.value(kUsers, QStringLiteral("User#1.Name")), QStringLiteral("anna"));
 }
 
 TEST_F(LoginLogic, WrongPasswordShowsText37AndChangesNothing) {
@@ -235,6 +252,12 @@ TEST_F(UserDirs, CreatesTheUserFolderAndItsOptionFolder) {
     ASSERT_TRUE(Users_CreateDir(trainer.app, QStringLiteral("bob")));
     EXPECT_TRUE(QFileInfo(env.userDir(QStringLiteral("bob"))).isDir());
     EXPECT_TRUE(QFileInfo(Users_OptionsDir(trainer.app, QStringLiteral("bob"))).isDir());
+    // Open to their owner only.
+    for (const QString &folder : {env.userDir(QStringLiteral("bob")), Users_OptionsDir(trainer.app, QStringLiteral("bob"))}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder.toStdString();
+    }
     // Existing folders (with their units) are kept as they are.
     QFile unit(env.userDir(QStringLiteral("bob")) + QStringLiteral("/unit.lxu"));
     ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
@@ -251,17 +274,10 @@ TEST_F(UserDirs, FoldersThatCannotBeMadeAreFatalReports) {
         const char *message;
     };
     const Case cases[] = {
-        {"linked", [](const QString &root, const QString &outside) {
-             QFile::link(outside, root + QStringLiteral("/linked"));
-         }, "Cannot create user directory!"},
         {"file", [](const QString &root, const QString &) {
              QFile f(root + QStringLiteral("/file"));
              f.open(QIODevice::WriteOnly);
          }, "Cannot create user directory!"},
-        {"optlink", [](const QString &root, const QString &outside) {
-             QDir(root).mkdir(QStringLiteral("optlink"));
-             QFile::link(outside, root + QStringLiteral("/optlink/options"));
-         }, "Cannot create user-option-directory"},
         {"optfile", [](const QString &root, const QString &) {
              QDir(root).mkdir(QStringLiteral("optfile"));
              QFile f(root + QStringLiteral("/optfile/options"));
@@ -280,8 +296,80 @@ TEST_F(UserDirs, FoldersThatCannotBeMadeAreFatalReports) {
         EXPECT_TRUE(reports.records.last().contains(QStringLiteral("FRMLogin_Users_CreateDir()")));
         EXPECT_TRUE(reports.fatal.last()) << c.name;
     }
-    // Nothing was created through the links.
+}
+
+TEST_F(UserDirs, LinksInThePlaceOfTheFoldersAreRefusedWithText2020) {
+    // A link "eve" to alice's folder, one leading out of the data root, and a link in the
+    // place of "options".
+    ASSERT_TRUE(Users_CreateDir(trainer.app, QStringLiteral("alice")));
+    const QString root = trainer.app.DataRoot;
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(env.userDir(QStringLiteral("alice")), root + QStringLiteral("/eve")));
+    ASSERT_TRUE(QFile::link(outside.path(), root + QStringLiteral("/out")));
+    ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("opt")));
+    ASSERT_TRUE(QFile::link(env.userDir(QStringLiteral("alice")) + QStringLiteral("/options"),
+                            root + QStringLiteral("/opt/options")));
+    const QStringList aliceBefore = QDir(env.userDir(QStringLiteral("alice"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    for (const QString name : {QStringLiteral("eve"), QStringLiteral("out"), QStringLiteral("opt")}) {
+        messages.messages.clear();
+        EXPECT_FALSE(Users_CreateDir(trainer.app, name)) << name.toStdString();
+        EXPECT_EQ(messages.texts(), QStringList{T(2020)}) << name.toStdString();
+    }
+    // A new user of such a name is refused before anything is asked or made.
+    messages.messages.clear();
+    Confirm confirm{QStringLiteral("pw")};
+    EXPECT_FALSE(Login_Complete(trainer, typed(QStringLiteral("eve"), QStringLiteral("pw")), confirm.port()));
+    EXPECT_EQ(confirm.asked, 0);
+    EXPECT_EQ(messages.texts(), QStringList{T(2020)});
+    EXPECT_EQ(trainer.userCount(), 0);
+    // A known user whose folder became a link cannot log in; nothing ends the program.
+    env.addUser(QStringLiteral("out"), QStringLiteral("pw"));
+    messages.messages.clear();
+    EXPECT_FALSE(Login_Complete(trainer, typed(QStringLiteral("out"), QStringLiteral("pw")), nullptr));
+    EXPECT_EQ(trainer.session.CurrentUser, 0);
+    EXPECT_EQ(messages.texts(), QStringList{T(2020)});
+
+    EXPECT_TRUE(reports.records.isEmpty());
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_EQ(QDir(env.userDir(QStringLiteral("alice"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), aliceBefore);
+}
+
+TEST_F(UserDirs, NamesOfTheDataRootsOwnEntriesAreRefusedWithText2021) {
+    QFile notes(trainer.app.DataRoot + QStringLiteral("/notes"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QString names[] = {
+        QStringLiteral("error-files"), QStringLiteral("params.txt"), QStringLiteral("bob.lxp"),
+        QStringLiteral("Backup [24.12.2026 - 10.05.00]"), QStringLiteral("notes"),
+    };
+    for (const QString &name : names) {
+        messages.messages.clear();
+        Confirm confirm{QStringLiteral("pw")};
+        EXPECT_FALSE(Login_Complete(trainer, typed(name, QStringLiteral("pw")), confirm.port())) << name.toStdString();
+        EXPECT_EQ(confirm.asked, 0) << name.toStdString();
+        EXPECT_EQ(messages.texts(), QStringList{T(2021)}) << name.toStdString();
+    }
+    EXPECT_EQ(trainer.userCount(), 0);
+    EXPECT_TRUE(env.store.operations().isEmpty());
+    EXPECT_TRUE(reports.records.isEmpty());
+    EXPECT_EQ(QDir(trainer.app.DataRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("error-files"), QStringLiteral("notes")}));
+    // Names that only resemble them are free.
+    Confirm confirm{QStringLiteral("pw")};
+    EXPECT_TRUE(Login_Complete(trainer, typed(QStringLiteral("Backup [mine]"), QStringLiteral("pw")), confirm.port()));
+}
+
+TEST_F(UserDirs, NewUserWhoseFolderCannotBeMadeLeavesNoRecord) {
+    // Nobody, root included, can make a folder in /proc.
+    trainer.app.DataRoot = QStringLiteral("/proc");
+    Confirm confirm{QStringLiteral("pw")};
+    EXPECT_FALSE(Login_Complete(trainer, typed(QStringLiteral("anna"), QStringLiteral("pw")), confirm.port()));
+    ASSERT_FALSE(reports.fatal.isEmpty());
+    EXPECT_TRUE(reports.fatal.last());
+    EXPECT_EQ(trainer.userCount(), 0);
+    EXPECT_EQ(trainer.session.CurrentUser, 0);
+    EXPECT_TRUE(env.store.operations().isEmpty());
 }
 
 TEST_F(UserDirs, LoginWhoseFoldersFailStaysLoggedOut) {
@@ -330,6 +418,23 @@ TEST_F(PasswordChangeRules, TooShortOrDifferentEntriesChangeNothing) {
     }
     EXPECT_EQ(trainer.currentUser().Password, m_oldHash);
     EXPECT_TRUE(env.store.operations().isEmpty());
+}
+
+TEST_F(PasswordChangeRules, SettingsThatCannotBeSavedKeepTheOldPassword) {
+    for (int way = 0; way < 2; ++way) {
+        messages.messages.clear();
+        MemorySettingsStore &store = env.store;
+        if (way == 0)
+            store.setSyncFails(true);
+        else
+            store.failWritesOf(kUsers, QStringLiteral("User#2.Password"));
+        EXPECT_EQ(User_ChangePassword(trainer, QStringLiteral("new"), QStringLiteral("new")), PasswordChange::Failed);
+        store.setSyncFails(false);
+        EXPECT_EQ(messages.texts(), QStringList{T(2022)}) << way;
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(trainer.currentUser().Password, m_oldHash) << way;
+        EXPECT_EQ(stored(), m_oldHash) << way;
+    }
 }
 
 TEST_F(PasswordChangeRules, NewPasswordIsHashedSavedAndWorks) {
@@ -426,6 +531,23 @@ TEST_F(UserDeletion, LaterUsersMoveDownWithAllTheirSettings) {
     EXPECT_EQ(reloaded[2], m_former3);
     EXPECT_EQ(app.LastUser, 0);
     EXPECT_TRUE(QFileInfo(env.userDir(QStringLiteral("user2"))).isDir());
+}
+
+TEST_F(UserDeletion, SettingsThatCannotBeSavedKeepTheUser) {
+    const QList<UserSettings> before = trainer.users;
+    env.store.setSyncFails(true);
+    EXPECT_FALSE(User_DeleteCurrent(trainer, QStringLiteral("pw2")));
+    env.store.setSyncFails(false);
+    EXPECT_EQ(messages.texts(), QStringList{T(2024)});
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(trainer.users, before);
+    EXPECT_EQ(trainer.session.CurrentUser, 2);
+    EXPECT_EQ(trainer.app.LastUser, 2);
+    EXPECT_EQ(env.store.value(kUsers, QStringLiteral("Count")), QStringLiteral("3"));
+    EXPECT_EQ(env.store.value(QStringLiteral("Settings"), QStringLiteral("LastUser")), QStringLiteral("2"));
+    EXPECT_EQ(fieldsOf(3), m_former3Keys);
+    EXPECT_EQ(fieldsOf(2).value(QStringLiteral("Assist_AlarmSound")), QStringLiteral("alarm 2.wav"));
+    EXPECT_EQ(fieldsOf(2).value(QStringLiteral("Name")), QStringLiteral("user2"));
 }
 
 TEST(LoginNameFilter, RefusedCharactersAreRemovedAndTheCursorFollows) {

@@ -284,14 +284,22 @@ private slots:
         QCOMPARE(trainer().session.CurrentUser, 2);
     }
 
-    void typingANameKeepsATypedPassword() {
+    void typingANameEmptiesATypedPassword() {
         m_env->addUser(QStringLiteral("bob"), QStringLiteral("pw"), false);
+        m_env->addUser(QStringLiteral("saver"), QStringLiteral("pw2"), true);
         FRMLogin login(trainer(), nullptr);
+        // Every key in the name box leaves the password box empty, for a known name too.
         QTest::keyClicks(login.passwordBox(), QStringLiteral("pw"));
         QTest::keyClicks(login.userBox()->lineEdit(), QStringLiteral("bo"));
-        QCOMPARE(login.passwordBox()->text(), QStringLiteral("pw"));
+        QCOMPARE(login.passwordBox()->text(), QString());
+        QTest::keyClicks(login.passwordBox(), QStringLiteral("pw"));
         QTest::keyClicks(login.userBox()->lineEdit(), QStringLiteral("b"));
-        QCOMPARE(login.passwordBox()->text(), QStringLiteral("pw"));
+        QCOMPARE(login.passwordBox()->text(), QString());
+        QVERIFY(!login.okButton()->isEnabled());
+        // The name of a user who saved the password shows the saved one instead.
+        QTest::keyClick(login.userBox()->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(login.userBox()->lineEdit(), QStringLiteral("saver"));
+        QVERIFY(login.showsSavedPassword());
         QVERIFY(login.okButton()->isEnabled());
     }
 
@@ -396,6 +404,49 @@ private slots:
         });
         QVERIFY(!frmNewPassword::changePassword(trainer(), nullptr));
         QCOMPARE(trainer().currentUser().Password, hash);
+    }
+
+    void passwordThatCannotBeSavedKeepsTheOldOne() {
+        trainer().session.CurrentUser = m_env->addUser(QStringLiteral("me"), QStringLiteral("old"));
+        const QString hash = trainer().currentUser().Password;
+        m_env->store.setSyncFails(true);
+        bool stayed = false;
+        whenModal<frmNewPassword>([&](frmNewPassword *dialog) {
+            QTest::keyClicks(dialog->passwordBox(0), QStringLiteral("abc"));
+            QTest::keyClicks(dialog->passwordBox(1), QStringLiteral("abc"));
+            QTest::mouseClick(dialog->button(0), Qt::LeftButton);
+            stayed = dialog->isVisible();
+            QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        });
+        watchdog();
+        QVERIFY(!frmNewPassword::changePassword(trainer(), nullptr));
+        m_env->store.setSyncFails(false);
+        QVERIFY(stayed);
+        QCOMPARE(m_messages->texts(), QStringList{T(2022)});
+        QCOMPARE(trainer().currentUser().Password, hash);
+        QCOMPARE(m_env->store.value(QStringLiteral("Users"), QStringLiteral("User#1.Password")), hash);
+    }
+
+    void aNameWhoseFolderIsALinkIsRefused() {
+        m_env->addUser(QStringLiteral("alice"), QStringLiteral("pw"));
+        QVERIFY(Users_CreateDir(trainer().app, QStringLiteral("alice")));
+        QVERIFY(QFile::link(m_env->userDir(QStringLiteral("alice")), m_env->userDir(QStringLiteral("eve"))));
+        FRMLogin login(trainer(), nullptr);
+        bool stayed = false;
+        const int result = runModal(login, [&] {
+            QTest::keyClicks(login.userBox()->lineEdit(), QStringLiteral("eve"));
+            QTest::keyClicks(login.passwordBox(), QStringLiteral("pw"));
+            QTest::mouseClick(login.okButton(), Qt::LeftButton);
+            QTimer::singleShot(50, &login, [&] {
+                stayed = login.isVisible() && QApplication::activeModalWidget() == &login;
+                login.done(QDialog::Rejected);
+            });
+        });
+        QVERIFY(stayed);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(m_messages->texts(), QStringList{T(2020)}); // and no confirmation was asked
+        QCOMPARE(trainer().userCount(), 1);
+        QCOMPARE(trainer().session.CurrentUser, 0);
     }
 
     void confirmationCancelledGivesNothing() {

@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kUsers = QStringLiteral("Users");
@@ -407,6 +409,12 @@ TEST(CheckUserDirs, CreatesTheDataRootAndTheErrorFolder) {
     EXPECT_EQ(app.ParamsFile, base.path() + QStringLiteral("/Lexitor/params.txt"));
     EXPECT_TRUE(QFileInfo(app.DataRoot).isDir());
     EXPECT_TRUE(QFileInfo(app.ErrorDir).isDir());
+    // Both are open to their owner only, whatever the umask lets through.
+    for (const QString &folder : {app.DataRoot, app.ErrorDir}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder.toStdString();
+    }
     // Existing folders are fine.
     EXPECT_TRUE(Settings_CheckUserDirs(app));
     EXPECT_TRUE(recorded.reports.isEmpty());

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct RecordingMessages : MessagePresenter {
@@ -125,8 +127,14 @@ TEST_F(StartupChecksTest, DataRootIsCreatedInAnExistingBase) {
     ASSERT_TRUE(QDir().mkpath(base));
     store.setValue(QStringLiteral("Settings"), QStringLiteral("UserBaseDir"), base);
     const QString before = QDir::currentPath();
+    const mode_t umaskBefore = ::umask(022);
     EXPECT_TRUE(UserBaseDir_Check(store, app, {}));
+    ::umask(umaskBefore);
     EXPECT_TRUE(QFileInfo(base + QStringLiteral("Lexitor")).isDir());
+    // Open to its owner only.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(base + QStringLiteral("Lexitor")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(errors.records.isEmpty());
@@ -162,41 +170,26 @@ TEST_F(StartupChecksTest, UnusableBaseAsksUntilAFolderWorks) {
     EXPECT_TRUE(errors.records.isEmpty());
 }
 
+TEST_F(StartupChecksTest, BaseWhereNothingCanBeMadeGivesOnlyTheMessageAndTheQuestion) {
+    // An existing folder in which nobody, root included, can create a folder.
+    store.setValue(QStringLiteral("Settings"), QStringLiteral("UserBaseDir"), QStringLiteral("/proc/"));
+    const QString good = path(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(good));
+    int asked = 0;
+    EXPECT_TRUE(UserBaseDir_Check(store, app, [&](const QString &) {
+        ++asked;
+        return good;
+    }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(messages.texts, QStringList{UserBaseDir_FailureMessage(false)});
+    EXPECT_TRUE(errors.records.isEmpty());
+    EXPECT_EQ(app.DataRoot, good + QStringLiteral("/Lexitor"));
+}
+
 TEST(UserBaseDirMessages, BothLanguages) {
     EXPECT_EQ(UserBaseDir_FailureMessage(false),
               QStringLiteral("Cannot create user directory! Please select a directory with read and write access!"));
     EXPECT_EQ(UserBaseDir_FailureMessage(true),
               QString::fromUtf8("Kann Benutzerverzeichnis nicht erstellen! Bitte w\xc3\xa4hlen Sie ein "
                                 "Verzeischnis aus, auf dem Sie Zugriffsrechte haben!"));
-}
-
-TEST(SingleInstanceLock, SecondLockInTheSameFolderFails) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    {
-        SingleInstance first(QStringLiteral("lexitor-trainer"), runtime.path());
-        ASSERT_TRUE(first.acquire());
-        EXPECT_EQ(first.lockPath(), runtime.filePath(QStringLiteral("lexitor-trainer.lock")));
-        SingleInstance second(QStringLiteral("lexitor-trainer"), runtime.path());
-        EXPECT_FALSE(second.acquire());
-        // Another program's lock is independent.
-        SingleInstance other(QStringLiteral("lexitor-assistant"), runtime.path());
-        EXPECT_TRUE(other.acquire());
-    }
-    // Released with its holder.
-    SingleInstance again(QStringLiteral("lexitor-trainer"), runtime.path());
-    EXPECT_TRUE(again.acquire());
-}
-
-TEST(SingleInstanceLock, StaleLockIsTakenOver) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    // The lock of a program that crashed: a process id that is not running.
-    QFile stale(runtime.filePath(QStringLiteral("lexitor-trainer.lock")));
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("999999999\nlexitor\n");
-    stale.write(QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
-    SingleInstance instance(QStringLiteral("lexitor-trainer"), runtime.path());
-    EXPECT_TRUE(instance.acquire());
 }

@@ -121,8 +121,8 @@ private slots:
     void cleanup();
 
     void languageButtonSelectsPackAndItsRegion();
-    void storedTimeFormatOverridesRegion();
-    void pickedTimeFormatIsKeptAcrossPacks();
+    void storedTimeFormatWinsOnlyAtTheOpening();
+    void choosingAPackSelectsItsRegionEachTime();
     void incompatiblePackIsRefused();
     void exitLeavesTheChoiceUnchanged();
     void noPacksInstalled();
@@ -206,7 +206,7 @@ void StartupWindowsTest::languageButtonSelectsPackAndItsRegion() {
     QVERIFY(m_messages.shown.isEmpty());
 }
 
-void StartupWindowsTest::storedTimeFormatOverridesRegion() {
+void StartupWindowsTest::storedTimeFormatWinsOnlyAtTheOpening() {
     m_app.LangPack = packDir() + QStringLiteral("german.lng");
     m_app.TimeFormatID = 2;
     bool ran = false;
@@ -231,12 +231,12 @@ void StartupWindowsTest::storedTimeFormatOverridesRegion() {
     QCOMPARE(formatAtOpen, 2);                       // not the pack's REGION 0
     QCOMPARE(exitCaption, QStringLiteral("Abbrechen / Cancel"));
     QCOMPARE(packAfter, QStringLiteral("English"));
-    QCOMPARE(formatAfter, 2); // the language button keeps the stored format
+    QCOMPARE(formatAfter, 1); // the language button selects the English pack's REGION
     QCOMPARE(m_app.LangPack, packDir() + QStringLiteral("english.lng"));
-    QCOMPARE(int(m_app.TimeFormatID), 2);
+    QCOMPARE(int(m_app.TimeFormatID), 1);
 }
 
-void StartupWindowsTest::pickedTimeFormatIsKeptAcrossPacks() {
+void StartupWindowsTest::choosingAPackSelectsItsRegionEachTime() {
     bool ran = false;
     int formatAfterButton = -1, formatAfterPack = -1;
     whenModal<frmLangSelection>(
@@ -244,7 +244,7 @@ void StartupWindowsTest::pickedTimeFormatIsKeptAcrossPacks() {
             auto *packs = child<QComboBox>(dialog, QStringLiteral("cmbLanguages"));
             auto *formats = child<QComboBox>(dialog, QStringLiteral("cmbDateFormat"));
             QTest::mouseClick(child<QToolButton>(dialog, QStringLiteral("cmdLang1")), Qt::LeftButton);
-            formatAfterButton = formats->currentIndex(); // English REGION 1: nothing chosen yet
+            formatAfterButton = formats->currentIndex(); // English REGION 1
             formats->setFocus();
             QTest::keyClick(formats, Qt::Key_Down); // the user picks American
             packs->setFocus();
@@ -256,9 +256,9 @@ void StartupWindowsTest::pickedTimeFormatIsKeptAcrossPacks() {
     QVERIFY(frmLangSelection::run(m_app, false, nullptr));
     QVERIFY(ran);
     QCOMPARE(formatAfterButton, 1);
-    QCOMPARE(formatAfterPack, 2);
+    QCOMPARE(formatAfterPack, 0); // the German pack's REGION replaces the pick
     QCOMPARE(m_app.LangPack, packDir() + QStringLiteral("german.lng"));
-    QCOMPARE(int(m_app.TimeFormatID), 2);
+    QCOMPARE(int(m_app.TimeFormatID), 0);
 }
 
 void StartupWindowsTest::incompatiblePackIsRefused() {

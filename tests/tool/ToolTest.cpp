@@ -1,5 +1,7 @@
 // Runs the built lexitor-tool as a user would and reads what it prints.
 
+#include "shared/settings/SingleInstance.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,8 +19,18 @@ struct ToolRun {
     QString err;
 };
 
+// The folder of the settings file the tool is given: a folder of this test program, never
+// the settings of whoever runs the tests.
+QString settingsFolder() {
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
 ToolRun runTool(const QStringList &args) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LEXITOR_SETTINGS_FILE"), settingsFolder() + QStringLiteral("/Lexitor 2.0.ini"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(LEXITOR_TOOL), args);
     ToolRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -143,6 +155,26 @@ TEST(LexitorTool, ConvertBacksUpThenConvertsTheOldUnits) {
     EXPECT_TRUE(readBytes(root + "/bob/old.lxu").startsWith("\"v1.00\"\r\n\"i0;"));
     EXPECT_EQ(readBytes(root + "/bob/current.lxu"), readBytes(fixture("small.lxu")));
     EXPECT_EQ(readBytes(root + "/in-root.lxu"), readBytes(fixture("old.lxu")));
+}
+
+TEST(LexitorTool, ConvertIsRefusedWhileTheTrainerRuns) {
+    QTemporaryDir tmp;
+    const QString root = tmp.filePath("Lexitor");
+    copyTo("old.lxu", root + "/bob/old.lxu");
+    {
+        // The lock a running trainer holds beside the same settings file.
+        SingleInstance trainer(QString::fromLatin1(SingleInstance_TrainerName), settingsFolder());
+        ASSERT_TRUE(trainer.acquire());
+        const ToolRun run = runTool({"convert", root});
+        EXPECT_EQ(run.exitCode, 1) << qPrintable(run.out + run.err);
+        EXPECT_TRUE(run.err.contains("Lexitor is running")) << qPrintable(run.err);
+        EXPECT_EQ(readBytes(root + "/bob/old.lxu"), readBytes(fixture("old.lxu")));
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Lexitor"});
+    }
+    // Once the trainer has ended, the conversion runs.
+    const ToolRun run = runTool({"convert", root});
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out + run.err);
+    EXPECT_TRUE(run.out.contains("converted: bob/old.lxu\n")) << qPrintable(run.out);
 }
 
 TEST(LexitorTool, BadArgumentsShowTheUsage) {

@@ -2,7 +2,8 @@
 //
 //   lexitor-tool unit dump FILE        the loaded unit as one JSON object
 //   lexitor-tool unit check FILE...    whether each file loads cleanly, line by line
-//   lexitor-tool convert DIR           converts the version 0.00 units below DIR
+//   lexitor-tool convert DIR           converts the version 0.00 units below DIR; refused
+//                                      while the trainer runs (it holds the same lock)
 //   lexitor-tool judge --answer TEXT --input TEXT [--to-optional] [--brackets-optional]
 //                      [--required all|one|PERCENT]
 //                                      how a typed input is judged against an answer, as
@@ -12,6 +13,7 @@
 // judge against has no meaning), 2 for bad arguments.
 // Reports of failures go to standard error.
 
+#include "shared/settings/SingleInstance.h"
 #include "shared/text/Numbers.h"
 #include "trainer/study/AnswerCheck.h"
 #include "trainer/units/UnitConversion.h"
@@ -148,6 +150,14 @@ int unitCheck(const QStringList &paths) {
 int convert(const QString &dir) {
     if (!QFileInfo(dir).isDir()) {
         err(QStringLiteral("lexitor-tool: '") + dir + QStringLiteral("' is no folder\n"));
+        return 1;
+    }
+    // The trainer's own lock, held until the conversion is done: units are never rewritten
+    // under a running trainer, nor a trainer started during the conversion.
+    SingleInstance trainer(QString::fromLatin1(SingleInstance_TrainerName));
+    if (!trainer.acquire()) {
+        err(QStringLiteral("lexitor-tool: Lexitor is running (") + trainer.lockPath() +
+            QStringLiteral("); close it before converting\n"));
         return 1;
     }
     const BackupResult backup = File_CreateBackup(dir, QDateTime::currentDateTime());

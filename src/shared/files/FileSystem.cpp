@@ -60,12 +60,19 @@ bool System_CreateDir(const QString &parent, const QString &name) {
     const QString target = Path_Join(parent, name);
     if (QFileInfo(target).isDir())
         return true;
-    const QByteArray native = QFile::encodeName(target);
-    if (::mkdir(native.constData(), 0700) == 0)
+    int error = 0;
+    if (Dir_CreatePrivate(target, &error))
         return true;
-    const int error = errno;
     Error_Report(QStringLiteral("Error raised by the function"), procedure,
                  QStringLiteral("Error #%1: %2").arg(error).arg(QString::fromLocal8Bit(std::strerror(error))),
                  false);
+    return false;
+}
+
+bool Dir_CreatePrivate(const QString &path, int *error) {
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0)
+        return true;
+    if (error)
+        *error = errno;
     return false;
 }

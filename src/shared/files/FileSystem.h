@@ -25,7 +25,14 @@ bool File_ProtectionErrorIsAccess(int error);
 // report with its errno and description.
 void File_ReportProtectionFailure(const QString &path, int error);
 
-// Creates the folder name inside parent. True when the folder exists afterwards. A
-// missing parent is reported ("Cannot find application main directory."), a failure to
-// create it too. The process's current folder is never changed.
+// Creates the folder name inside parent, open to its owner only (mode 0700): the
+// programs make their own folders with it (the data root, the learners' folders, their
+// "options" and the error folder). True when the folder exists afterwards. A missing
+// parent is reported ("Cannot find application main directory."), a failure to create it
+// too. The process's current folder is never changed.
 bool System_CreateDir(const QString &parent, const QString &name);
+
+// Creates the one folder path (its parent must exist) with mode 0700, without a report:
+// the caller tells the user. True when it was created; otherwise error (when given) holds
+// the system's error number.
+bool Dir_CreatePrivate(const QString &path, int *error = nullptr);

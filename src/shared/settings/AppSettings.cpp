@@ -36,8 +36,20 @@ void AppSettings_SetUserBaseDir(AppSettings &app, const QString &userBaseDir) {
     if (!app.UserBaseDir.endsWith(u'/'))
         app.UserBaseDir += u'/';
     app.DataRoot = app.UserBaseDir + QStringLiteral("Lexitor");
-    app.ErrorDir = app.DataRoot + QStringLiteral("/error-files");
-    app.ParamsFile = app.UserBaseDir + QStringLiteral("Lexitor/params.txt");
+    app.ErrorDir = app.DataRoot + u'/' + DataRoot_ErrorDirName();
+    app.ParamsFile = app.DataRoot + u'/' + DataRoot_ParamsFileName();
+}
+
+QString DataRoot_ErrorDirName() {
+    return QStringLiteral("error-files");
+}
+
+QString DataRoot_ParamsFileName() {
+    return QStringLiteral("params.txt");
+}
+
+QString DataRoot_ReminderFileSuffix() {
+    return QStringLiteral(".lxp");
 }
 
 bool Font_IsInstalled(const QString &name, const QSet<QString> &installed) {

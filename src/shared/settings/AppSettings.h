@@ -58,5 +58,12 @@ QString ProgramDir_Locate(const QString &executableDir = QString());
 // DataRoot, ErrorDir and ParamsFile.
 void AppSettings_SetUserBaseDir(AppSettings &app, const QString &userBaseDir);
 
+// The entries the data root holds for the programs themselves, beside the learners'
+// folders: the error folder, the task hand-over file and each learner's reminder file
+// (learner name + ".lxp").
+QString DataRoot_ErrorDirName();
+QString DataRoot_ParamsFileName();
+QString DataRoot_ReminderFileSuffix();
+
 // True when name is one of the installed font families (exact, case-sensitive).
 bool Font_IsInstalled(const QString &name, const QSet<QString> &installed);

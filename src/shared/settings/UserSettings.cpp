@@ -185,7 +185,7 @@ bool Settings_CheckUserDirs(AppSettings &app) {
         Error_Report(QStringLiteral("Cannot create user directory."), procedure, QString(), true);
         return false;
     }
-    if (!QFileInfo(app.ErrorDir).isDir() && !System_CreateDir(app.DataRoot, QStringLiteral("error-files")))
+    if (!QFileInfo(app.ErrorDir).isDir() && !System_CreateDir(app.DataRoot, DataRoot_ErrorDirName()))
         Error_Report(QStringLiteral("Cannot create error-files sub-directory."), procedure, QString(), false);
     return true;
 }

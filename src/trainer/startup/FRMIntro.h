@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/settings/SingleInstance.h"
 #include "trainer/startup/StartupChecks.h"
 
 #include <QPointer>
@@ -41,7 +42,7 @@ private:
 
 // What a test may change about the start-up.
 struct StartupOptions {
-    QString lockFolder;      // the folder of the single-instance lock; empty: the runtime folder
+    QString lockFolder;      // the folder of the single-instance lock; empty: beside the settings file
     int firstTickMs = 2000;  // intro shown until the main window is built
     int secondTickMs = 3100; // main window built behind the intro until the login opens
 };

@@ -200,16 +200,13 @@ void FRMLogin::Users_LoadUserSettings(int slot) {
             cmbUser->setEditText(user.Name);
         }
         chkPassword->setChecked(user.SavePassword);
-        if (user.SavePassword && !user.Password.isEmpty())
-            setSavedPassword(true);
-        else if (m_savedPassword)
-            setSavedPassword(false);
+        // A typed password belongs to the name it was typed for: the box shows the saved
+        // password of this user, or nothing.
+        setSavedPassword(user.SavePassword && !user.Password.isEmpty());
     } else {
         chkPassword->setChecked(false);
-        if (m_savedPassword)
-            setSavedPassword(false);
+        setSavedPassword(false);
     }
-    Input_Check();
 }
 
 void FRMLogin::setSavedPassword(bool shown) {

@@ -24,7 +24,7 @@ public:
 
     // Fills the dialog from the record of user slot (0: no user): the check box from the
     // user's SavePassword, the password box with the remembered-login placeholder when the
-    // user saved the password. Text typed into the password box is kept.
+    // user saved the password, else empty (a password typed before is dropped).
     void Users_LoadUserSettings(int slot);
 
     // Replaces the window that confirms a new user's password (tests, other programs).

@@ -36,6 +36,17 @@ bool newUserLogin(Trainer &trainer, const QString &name, const LoginInput &input
         Message_Show(MessageIcon::Error, LangText(12));
         return false;
     }
+    // The folder of the new user: a real folder of that name (left by a deleted user) or
+    // nothing yet; never an entry the data root holds for other purposes, never a link.
+    const UserDirState folder = Users_DirState(Users_UserDir(trainer.app, name));
+    if (folder == UserDirState::Link) {
+        Message_Show(MessageIcon::Error, LangText(2020));
+        return false;
+    }
+    if (Users_IsReservedName(name) || folder == UserDirState::Other) {
+        Message_Show(MessageIcon::Error, LangText(2021));
+        return false;
+    }
     // The placeholder stands for a saved password of a known user only; a new user needs
     // a typed one.
     if (input.savedPassword || input.password.isEmpty()) {
@@ -53,8 +64,12 @@ bool newUserLogin(Trainer &trainer, const QString &name, const LoginInput &input
                      QStringLiteral("FRMLogin_User_Valid()"), QString(), false);
         return false;
     }
-    trainer.users.append(User_NewRecord(name, hash, input.savePassword, trainer.app.DefaultFont));
-    Settings_Save(trainer.store, trainer.app, trainer.users);
+    // The folders first: a record is saved only for a user whose folders exist, so that a
+    // failure here leaves nothing behind that would fail again at every later login.
+    if (!Users_CreateDir(trainer.app, name))
+        return false;
+    if (!User_Append(trainer, User_NewRecord(name, hash, input.savePassword, trainer.app.DefaultFont)))
+        return false;
     trainer.session.CurrentUser = trainer.userCount();
     return true;
 }

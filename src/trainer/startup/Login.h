@@ -32,10 +32,14 @@ QString Login_TrimName(const QString &typed);
 //   password of an older store); the placeholder counts as the password only for a user
 //   who saved it. Wrong: text 37. Right: CurrentUser is the user's slot and SavePassword
 //   the check box.
-// - an unknown name that is no valid folder name: text 12.
-// - otherwise confirm is asked; the same password again appends the new user (password
-//   hashed, new-user defaults), saves the settings and logs the user in. A different or
-//   cancelled confirmation: text 29, nothing created.
+// - an unknown name that is no valid folder name: text 12; one whose place in the data
+//   root is a link: text 2020; one the data root uses for its own entries, or the name of
+//   a file there: text 2021.
+// - otherwise confirm is asked; the same password again makes the user's folders, then
+//   appends the new user (password hashed, new-user defaults), saves the settings and logs
+//   the user in. A different or cancelled confirmation: text 29, nothing created. Folders
+//   that cannot be made (a fatal report) or settings that cannot be saved (text 2023)
+//   create no user either.
 // True when CurrentUser is set. Messages go through Message_Show with the error icon.
 bool User_Valid(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm);
 

@@ -8,8 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -33,11 +31,12 @@ bool ensureDataRoot(const QString &base) {
         return true;
     if (dataRoot.exists() || dataRoot.isSymLink())
         return false;
-    // A base that is no folder (missing, or a path through a file) cannot hold the data
-    // root; the user is asked for another one without a report on top of the message.
+    // A base that cannot hold the data root (missing, a path through a file, a folder
+    // nothing can be made in) makes the caller ask for another one: the message and the
+    // question say all, without a report on top of them.
     if (!QFileInfo(base).isDir())
         return false;
-    return System_CreateDir(base, kDataRootName) && QFileInfo(base + kDataRootName).isDir();
+    return Dir_CreatePrivate(base + kDataRootName) && QFileInfo(base + kDataRootName).isDir();
 }
 
 } // namespace
@@ -115,29 +114,4 @@ bool UserBaseDir_Check(SettingsStore &store, AppSettings &app, const UserBaseDir
     store.sync();
     AppSettings_SetUserBaseDir(app, base);
     return true;
-}
-
-SingleInstance::SingleInstance(const QString &name, const QString &folder) {
-    QString dir = folder;
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    m_path = QDir(dir).filePath(name + QStringLiteral(".lock"));
-}
-
-SingleInstance::~SingleInstance() = default;
-
-bool SingleInstance::acquire() {
-    if (m_held)
-        return true;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // The lock is held for the whole run: it must never count as stale by its age, only
-    // when the program that holds it is gone.
-    m_lock->setStaleLockTime(0);
-    m_held = m_lock->tryLock(0);
-    if (!m_held)
-        m_lock.reset();
-    return m_held;
 }

@@ -6,13 +6,9 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
-
-class QLockFile;
 
 // The decisions the trainer makes while it starts, free of windows: the check of the
-// stored unit file format, the user base folder with its data root, the one running
-// instance and the version texts.
+// stored unit file format, the user base folder with its data root and the version texts.
 
 // ---- Versions ------------------------------------------------------------------------
 
@@ -62,32 +58,3 @@ QString UserBaseDir_Default();
 // in app with the folders derived from it. The process's current folder is never
 // changed. Returns true (the loop ends only with a data root).
 bool UserBaseDir_Check(SettingsStore &store, AppSettings &app, const UserBaseDirAsk &ask);
-
-// ---- One running instance ------------------------------------------------------------
-
-// Holds the lock that tells a second start of the same program that one is running. The
-// lock is a file in the runtime folder; a lock left behind by a program that ended
-// without releasing it (a crash) is taken over.
-class SingleInstance {
-public:
-    // name: the lock's name ("lexitor-trainer"); folder: where the lock lives, empty for
-    // the runtime folder of the user.
-    explicit SingleInstance(const QString &name, const QString &folder = QString());
-    ~SingleInstance();
-    SingleInstance(const SingleInstance &) = delete;
-    SingleInstance &operator=(const SingleInstance &) = delete;
-
-    // True when this is the only running instance; the lock is then held until this
-    // object is destroyed.
-    bool acquire();
-    bool isHeld() const { return m_held; }
-    QString lockPath() const { return m_path; }
-
-private:
-    QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
-    bool m_held = false;
-};
-
-// The lock name of the trainer.
-inline constexpr const char *SingleInstance_TrainerName = "lexitor-trainer";

@@ -8,8 +8,13 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/Passwords.h"
 #include "trainer/startup/Trainer.h"
+#include "trainer/units/UnitConversion.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QMap>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 int User_Find(const QList<UserSettings> &users, const QString &name) {
     for (int i = 1; i < users.size(); ++i)
@@ -47,41 +52,108 @@ QString Users_OptionsDir(const AppSettings &app, const QString &userName) {
     return Path_Join(Users_UserDir(app, userName), QStringLiteral("options"));
 }
 
-bool Users_CreateDir(const AppSettings &app, const QString &userName) {
+bool Users_IsReservedName(const QString &name) {
+    return name == DataRoot_ErrorDirName() || name == DataRoot_ParamsFileName() ||
+           name.endsWith(DataRoot_ReminderFileSuffix()) || File_IsBackupFolderName(name);
+}
+
+UserDirState Users_DirState(const QString &path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? UserDirState::Missing : UserDirState::Other;
+    if (S_ISLNK(st.st_mode))
+        return UserDirState::Link;
+    return S_ISDIR(st.st_mode) ? UserDirState::Folder : UserDirState::Other;
+}
+
+namespace {
+
+// Makes the folder name in parent unless it is there as a real folder. A link in its place
+// is refused with a message; a folder that cannot be made is a fatal report.
+bool ensureOwnFolder(const QString &parent, const QString &name, const QString &failure) {
     const QString procedure = QStringLiteral("FRMLogin_Users_CreateDir()");
-    const QString userDir = Users_UserDir(app, userName);
-    const QString optionsDir = Users_OptionsDir(app, userName);
+    const QString path = Path_Join(parent, name);
+    UserDirState state = Users_DirState(path);
+    if (state == UserDirState::Missing) {
+        System_CreateDir(parent, name);
+        state = Users_DirState(path);
+    }
+    switch (state) {
+    case UserDirState::Folder:
+        return true;
+    case UserDirState::Link:
+        Message_Show(MessageIcon::Error, LangText(2020));
+        return false;
+    case UserDirState::Missing:
+    case UserDirState::Other:
+        break;
+    }
+    Error_Report(failure, procedure, QString(), true);
+    return false;
+}
 
-    // The name becomes a folder of the data root: it must not lead out of it, neither by
-    // its text nor through a link of that name.
-    const QString userFailure = QStringLiteral("Cannot create user directory!");
-    if (!FileName_IsValid(userName) || !Path_IsInside(userDir, app.DataRoot)) {
-        Error_Report(userFailure, procedure,
-                     QStringLiteral("The user directory is not inside the data root: ") + userDir, true);
+} // namespace
+
+bool Users_CreateDir(const AppSettings &app, const QString &userName) {
+    // The name becomes a folder directly in the data root: it must not lead anywhere else.
+    if (!FileName_IsValid(userName)) {
+        Error_Report(QStringLiteral("Cannot create user directory!"), QStringLiteral("FRMLogin_Users_CreateDir()"),
+                     QStringLiteral("The user name is no folder name: ") + userName, true);
         return false;
     }
-    if (!QFileInfo(userDir).isDir()) {
-        if (!System_CreateDir(app.DataRoot, userName) || !QFileInfo(userDir).isDir() ||
-            !Path_IsInside(userDir, app.DataRoot)) {
-            Error_Report(userFailure, procedure, QString(), true);
-            return false;
-        }
-    }
+    return ensureOwnFolder(app.DataRoot, userName, QStringLiteral("Cannot create user directory!")) &&
+           ensureOwnFolder(Users_UserDir(app, userName), QStringLiteral("options"),
+                           QStringLiteral("Cannot create user-option-directory"));
+}
 
-    const QString optionsFailure = QStringLiteral("Cannot create user-option-directory");
-    if (!Path_IsInside(optionsDir, userDir)) {
-        Error_Report(optionsFailure, procedure,
-                     QStringLiteral("The option folder is not inside the user directory: ") + optionsDir,
-                     true);
-        return false;
-    }
-    if (!QFileInfo(optionsDir).isDir()) {
-        if (!System_CreateDir(userDir, QStringLiteral("options")) || !QFileInfo(optionsDir).isDir()) {
-            Error_Report(optionsFailure, procedure, QString(), true);
-            return false;
-        }
-    }
-    return true;
+namespace {
+
+// What a change of the user list may touch: the records, the slots of the last and the
+// current login, and every key of the "Users" section (the Assistant's among them).
+struct UsersBefore {
+    QList<UserSettings> users;
+    qint16 lastUser = 0;
+    int currentUser = 0;
+    QMap<QString, QString> keys;
+};
+
+UsersBefore usersBefore(const Trainer &trainer) {
+    UsersBefore before{trainer.users, trainer.app.LastUser, trainer.session.CurrentUser, {}};
+    const QString users = QStringLiteral("Users");
+    for (const QString &key : trainer.store.keys(users))
+        before.keys.insert(key, trainer.store.value(users, key));
+    return before;
+}
+
+// Saves the settings after a change of the user list. When anything could not be
+// written, the state from before the change is put back, in memory and in the store (so
+// that a later save writes what was there), and the result is false.
+bool saveOrRestore(Trainer &trainer, const UsersBefore &before, bool changed = true) {
+    if (changed && Settings_Save(trainer.store, trainer.app, trainer.users))
+        return true;
+    trainer.users = before.users;
+    trainer.app.LastUser = before.lastUser;
+    trainer.session.CurrentUser = before.currentUser;
+    const QString users = QStringLiteral("Users");
+    for (const QString &key : trainer.store.keys(users))
+        if (!before.keys.contains(key))
+            trainer.store.remove(users, key);
+    for (auto it = before.keys.constBegin(); it != before.keys.constEnd(); ++it)
+        if (trainer.store.value(users, it.key()) != *it)
+            trainer.store.setValue(users, it.key(), *it);
+    Settings_Save(trainer.store, trainer.app, trainer.users);
+    return false;
+}
+
+} // namespace
+
+bool User_Append(Trainer &trainer, const UserSettings &user) {
+    const UsersBefore before = usersBefore(trainer);
+    trainer.users.append(user);
+    if (saveOrRestore(trainer, before))
+        return true;
+    Message_Show(MessageIcon::Error, LangText(2023));
+    return false;
 }
 
 PasswordChange User_ChangePassword(Trainer &trainer, const QString &first, const QString &second) {
@@ -102,8 +174,12 @@ PasswordChange User_ChangePassword(Trainer &trainer, const QString &first, const
                      QStringLiteral("frmNewPassword_ChangePassword()"), QString(), false);
         return PasswordChange::Failed;
     }
+    const UsersBefore before = usersBefore(trainer);
     trainer.currentUser().Password = hash;
-    Settings_Save(trainer.store, trainer.app, trainer.users);
+    if (!saveOrRestore(trainer, before)) {
+        Message_Show(MessageIcon::Error, LangText(2022));
+        return PasswordChange::Failed;
+    }
     Message_Show(MessageIcon::Information, LangText(705));
     return PasswordChange::Changed;
 }
@@ -114,15 +190,16 @@ bool User_DeleteCurrent(Trainer &trainer, const std::optional<QString> &typed) {
     if (!Password_Verify(trainer.currentUser().Password, *typed))
         return false;
 
-    const int slot = trainer.session.CurrentUser;
-    if (!Settings_RemoveUserSlot(trainer.store, trainer.users, slot))
-        Error_Report(QStringLiteral("Cannot remove all settings of the deleted user."),
-                     QStringLiteral("FRMMain_User_Delete()"), QString(), false);
+    const UsersBefore before = usersBefore(trainer);
+    const bool removed = Settings_RemoveUserSlot(trainer.store, trainer.users, trainer.session.CurrentUser);
     // The slot numbers after the deleted one have moved: nobody is preselected, and the
     // session no longer points at a user.
     trainer.app.LastUser = 0;
     trainer.session.CurrentUser = 0;
+    if (!saveOrRestore(trainer, before, removed)) {
+        Message_Show(MessageIcon::Error, LangText(2024));
+        return false;
+    }
     Message_Show(MessageIcon::Information, LangText(275));
-    Settings_Save(trainer.store, trainer.app, trainer.users);
     return true;
 }

@@ -147,8 +147,6 @@ frmLangSelection::frmLangSelection(AppSettings &app, bool fromSettingsPage, QWid
 
     connect(cmbLanguages, &QComboBox::currentIndexChanged, this, &frmLangSelection::LanguagePack_ShowInfo);
     connect(cmbDateFormat, &QComboBox::currentIndexChanged, this, &frmLangSelection::TimeFormat_ShowPreview);
-    // A format the user picks is kept when another pack is selected afterwards.
-    connect(cmbDateFormat, &QComboBox::activated, this, [this] { m_formatChosen = true; });
 
     // Buttons.
     cmdExit = new QPushButton(fromSettingsPage ? QStringLiteral("Abbrechen / Cancel") : QStringLiteral("Exit / Ende"),
@@ -203,7 +201,6 @@ bool frmLangSelection::run(AppSettings &app, bool fromSettingsPage, QWidget *par
 }
 
 bool frmLangSelection::LanguagePacks_Load() {
-    m_formatChosen = m_app.TimeFormatID >= 0 && m_app.TimeFormatID < TimeFormat_Count;
     m_app.ProgramVersion = ProgramVersion_Current();
     m_packs = LanguagePacks_Find(m_app.ProgramDir);
     if (m_packs.isEmpty()) {
@@ -228,7 +225,9 @@ bool frmLangSelection::LanguagePacks_Load() {
     cmbDateFormat->setCurrentIndex(0);
     TimeFormat_ShowPreview(0);
     LanguagePack_ShowInfo(selected);
-    if (m_formatChosen)
+    // At the opening a stored format wins over the pack's own; later choices of a pack
+    // select that pack's format again.
+    if (m_app.TimeFormatID >= 0 && m_app.TimeFormatID < TimeFormat_Count)
         cmbDateFormat->setCurrentIndex(m_app.TimeFormatID);
     return true;
 }
@@ -239,7 +238,7 @@ void frmLangSelection::LanguagePack_ShowInfo(int index) {
     const LangPackInfo &pack = m_packs[index];
     txtCopyright->setPlainText(QStringLiteral("Version: ") + pack.Compatibility + u'\n' + pack.Copyright);
     // A default outside the known formats preselects nothing.
-    if (!m_formatChosen && pack.Region >= 0 && pack.Region < TimeFormat_Count)
+    if (pack.Region >= 0 && pack.Region < TimeFormat_Count)
         cmbDateFormat->setCurrentIndex(pack.Region);
 }
 

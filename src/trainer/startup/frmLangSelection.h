@@ -19,9 +19,9 @@ class QWidget;
 // language packs, the chosen pack's version and copyright, and the time format with a
 // preview. The texts are fixed (German and English), since no pack is loaded yet.
 //
-// The time format: a format stored earlier, or one the user picked in the list, is kept
-// when another pack is selected (by a language button or in the pack list). Only while no
-// format has been chosen does selecting a pack preselect that pack's default format.
+// The time format: every selection of a pack (by a language button or in the pack list)
+// selects that pack's default format; only at the opening does a stored format win over
+// the default of the pack shown first.
 class frmLangSelection : public QDialog {
     Q_OBJECT
 public:
@@ -51,7 +51,6 @@ private:
     bool m_fromSettingsPage;
     QList<LangPackInfo> m_packs;
     int LangSelection = -1;      // 0 German, -1 English
-    bool m_formatChosen = false; // a time format was stored or picked: packs keep it
 
     QLabel *lblHeader = nullptr;
     QStackedLayout *m_pages = nullptr;

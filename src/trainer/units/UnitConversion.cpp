@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -119,6 +120,12 @@ QString File_BackupFolderName(const QDateTime &when) {
     return QStringLiteral("Backup [") + twoDigits(d.day()) + u'.' + twoDigits(d.month()) + u'.' +
            QString::number(d.year()).rightJustified(4, u'0') + QStringLiteral(" - ") +
            twoDigits(t.hour()) + u'.' + twoDigits(t.minute()) + u'.' + twoDigits(t.second()) + u']';
+}
+
+bool File_IsBackupFolderName(const QString &name) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^Backup \\[\\d{2}\\.\\d{2}\\.\\d{4} - \\d{2}\\.\\d{2}\\.\\d{2}\\]$"));
+    return pattern.match(name).hasMatch();
 }
 
 BackupResult File_CreateBackup(const QString &dataRoot, const QDateTime &when) {

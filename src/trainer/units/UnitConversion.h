@@ -23,6 +23,10 @@ QStringList FileSearch_Start(const QString &dataRoot, const std::function<void()
 // "Backup [DD.MM.YYYY - hh.mm.ss]" for the given moment.
 QString File_BackupFolderName(const QDateTime &when);
 
+// True when name has the form of a backup folder's name (File_BackupFolderName of any
+// moment).
+bool File_IsBackupFolderName(const QString &name);
+
 struct BackupResult {
     bool ok = false;
     QString path;  // the backup folder (also when the copy failed part of the way)
