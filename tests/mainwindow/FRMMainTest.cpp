@@ -351,6 +351,21 @@ private slots:
         QCOMPARE(visibleFrame(), 3);
     }
 
+    // The window's input mode is the editor's own: F2 switches it, closing the unit ends it.
+    void inputModeFollowsTheEditor() {
+        buildLoggedIn();
+        click(PageEditor);
+        QCOMPARE(m_main->InputMode(), -1);
+        m_main->toolbarAction(1)->trigger();                     // a new unit, in list mode
+        QCOMPARE(m_main->InputMode(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(m_main->InputMode(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(m_main->InputMode(), 0);
+        m_main->toolbarAction(10)->trigger(); // close the unit
+        QCOMPARE(m_main->InputMode(), -1);
+    }
+
     void closeIsRefusedDuringASession() {
         buildLoggedIn();
         QVERIFY(!m_main->close());

@@ -229,7 +229,6 @@ FRMMain::FRMMain(Trainer &trainer)
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this] { Settings_Save(m_trainer.store, m_trainer.app, m_trainer.users); });
 
-    InputMode = -1;
     WindowChange = false;
     GUI_Initialize(false);
     setWindowTitle(MainWindow_Caption(m_trainer));
@@ -938,8 +937,6 @@ void FRMMain::changeEvent(QEvent *event) {
                 search->show();
         FRMKeysIsLoaded = FRMSearchIsLoaded = false;
     }
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && InputMode == 2)
-        InputMode = 0;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1009,6 +1006,10 @@ bool FRMMain::windowKey(QKeyEvent *event) {
 
 // ---------------------------------------------------------------------------------------
 // Editor page
+
+int FRMMain::InputMode() const {
+    return picEditorGUI->editor().inputMode();
+}
 
 void FRMMain::Editor_Close(bool askFirst) {
     picEditorGUI->editor().Editor_Close(askFirst);

@@ -100,9 +100,10 @@ public:
     // The option set dialog of both study pages (nullptr: the pages offer none).
     void setOptionDialogs(StudyPageOptionDialogs *dialogs);
 
-    // Editor input state, read and written by other windows: -1 no unit prepared, 0 list
+    // The editor's input state, as the editor itself holds it (the one place it is kept;
+    // windows change it through the editor's procedures): -1 no unit prepared, 0 list
     // mode, 1 input mode, 2 the search window is active.
-    int InputMode = -1;
+    int InputMode() const;
     // Suppresses the start dialog and the hints after a login.
     bool RejectStartDialogue = false;
 
