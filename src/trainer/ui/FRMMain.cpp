@@ -233,7 +233,8 @@ FRMMain::FRMMain(Trainer &trainer)
     // Without session management the desktop ends the program with SIGTERM or SIGHUP.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!Desktop_SessionEnd() && manager.allowsInteraction()) {
-            if (ask(2104, MessageIcon::Warning, MessageButtons::YesNo) == MessageAnswer::Yes)
+            if (Message_Ask(MessageIcon::Warning, LangText(2104), m_trainer.app.ProgramTitle,
+                            MessageButtons::YesNo) == MessageAnswer::Yes)
                 manager.cancel();
             manager.release();
         }
@@ -879,7 +880,7 @@ bool FRMMain::Recovery_Offer() {
     const QString name = fileName.isEmpty() ? LangText(605) : u'"' + Path_ToNative(fileName) + u'"';
     const QString question = LangText(2100) + QStringLiteral("\n\n") + name + QStringLiteral("\n\n") + LangText(2101);
     if (Message_Ask(MessageIcon::Question, question, title, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        if (ask(2102, MessageIcon::Warning, MessageButtons::YesNo) == MessageAnswer::Yes &&
+        if (Message_Ask(MessageIcon::Warning, LangText(2102), title, MessageButtons::YesNo) == MessageAnswer::Yes &&
             UnitRecovery_Delete(userDir).status != RecoveryStatus::Ok)
             Message_Show(MessageIcon::Error, LangText(2105), title);
         return false;
