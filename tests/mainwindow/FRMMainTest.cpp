@@ -6,12 +6,17 @@
 #include "shared/settings/Passwords.h"
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/Shell.h"
+#include "support/TestFiles.h"
 #include "support/WhenModal.h"
 #include "trainer/startup/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/ui/FRMMain.h"
+#include "trainer/ui/MainWindowLogic.h"
+#include "trainer/ui/UnitRecovery.h"
+#include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/PageButton.h"
+#include "trainer/units/UnitStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -349,6 +354,125 @@ private slots:
         m_main->showFullScreen();
         QTRY_VERIFY(keys.isVisible());
         QCOMPARE(visibleFrame(), 3);
+    }
+
+    // The window's input mode is the editor's own: F2 switches it, closing the unit ends it.
+    void inputModeFollowsTheEditor() {
+        buildLoggedIn();
+        click(PageEditor);
+        QCOMPARE(m_main->InputMode(), -1);
+        m_main->toolbarAction(1)->trigger();                     // a new unit, in list mode
+        QCOMPARE(m_main->InputMode(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(m_main->InputMode(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(m_main->InputMode(), 0);
+        m_main->toolbarAction(10)->trigger(); // close the unit
+        QCOMPARE(m_main->InputMode(), -1);
+    }
+
+    QString userDir() { return Users_UserDir(m_trainer->app, UserName); }
+    const EditorState &editorState() { return m_trainer->session.Editor; }
+    QString mainCell(int row, int col) {
+        return m_main->editorPage()->grid(EditorMainList)->model()->index(row, col).data().toString();
+    }
+    // The program starts again, nobody logged in, and the learner logs in.
+    void restartAndLogIn(QList<MessageAnswer> answers) {
+        m_main.reset();
+        Session_End(*m_trainer);
+        m_main = std::make_unique<FRMMain>(*m_trainer);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        m_messages->texts.clear();
+        m_messages->answers = answers;
+        whenModal<FRMLogin>(m_timers.get(), [](FRMLogin *login) { logInAt(login); });
+        m_main->LoginProcess_Begin();
+        QVERIFY(m_trainer->isLoggedIn());
+    }
+
+    // A desktop log-out with unsaved changes keeps a copy of the unit; the next login
+    // offers it, and Yes shows it in the editor under its own name, still marked as changed.
+    void unsavedUnitIsKeptAtSessionEndAndRestoredAtTheNextLogin() {
+        const QString unitPath = userDir() + QStringLiteral("/Wohnen.lxu");
+        VocTable table = DataBase_New();
+        table[0].Foreign = QStringLiteral("Haus");
+        table[0].Native = QStringLiteral("house");
+        QVERIFY(UnitStore_Save(unitPath, table, UnitInfo{{}, {}, QStringLiteral("05.03.2026"), {}}).ok);
+        const QByteArray saved = readBytes(unitPath);
+        buildLoggedIn();
+        click(PageEditor);
+        QVERIFY(m_main->Editor_OpenFile(unitPath));
+        // Nothing unsaved: nothing is kept.
+        QVERIFY(m_main->Desktop_SessionEnd());
+        QVERIFY(!UnitRecovery_Exists(userDir()));
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("chen"));
+        QCOMPARE(mainCell(0, 0), QStringLiteral("Hauschen"));
+        QVERIFY(editorState().Modified);
+        m_store->clearOperations();
+        QVERIFY(m_main->Desktop_SessionEnd()); // what SIGTERM, SIGHUP and the session manager call
+        QVERIFY(UnitRecovery_Exists(userDir()));
+        QCOMPARE(readBytes(unitPath), saved); // the unit's own file is untouched
+        QVERIFY(m_store->writtenKeys().contains(QStringLiteral("Settings/LastUser")));
+
+        restartAndLogIn({MessageAnswer::Yes});
+        QCOMPARE(m_messages->texts.size(), 1);
+        QVERIFY(m_messages->texts[0].startsWith(LangText(2100)));
+        QVERIFY(m_messages->texts[0].contains(QStringLiteral("\"Anna/Wohnen.lxu\"")));
+        QVERIFY(m_messages->texts[0].endsWith(LangText(2101)));
+        QCOMPARE(m_trainer->session.CurrentPage, int(PageEditor));
+        QCOMPARE(visibleFrame(), 0);
+        QVERIFY(editorState().UnitShown);
+        QVERIFY(editorState().Modified);
+        QCOMPARE(editorState().FileName, QStringLiteral("Anna\\Wohnen.lxu"));
+        QCOMPARE(mainCell(0, 0), QStringLiteral("Hauschen"));
+        QCOMPARE(mainCell(0, 1), QStringLiteral("house"));
+        QVERIFY(m_main->RejectStartDialogue);
+        QVERIFY(m_main->toolbarAction(3)->isEnabled()); // it can be saved
+        QVERIFY(!UnitRecovery_Exists(userDir()));       // the editor holds the words now
+    }
+
+    // A desktop log-out that was cancelled leaves the session running: the copy it kept is
+    // out of date once the learner logs out as usual.
+    void copyOfACancelledDesktopLogOutGoesAtTheNextLogOut() {
+        buildLoggedIn();
+        click(PageEditor);
+        m_main->toolbarAction(1)->trigger();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Baum"));
+        QVERIFY(m_main->Desktop_SessionEnd());
+        QVERIFY(UnitRecovery_Exists(userDir()));
+        whenModal<FRMLogin>(m_timers.get(), [this](FRMLogin *login) {
+            m_messages->answers = {MessageAnswer::Yes}; // "really end?"
+            QTest::mouseClick(login->closeButton(), Qt::LeftButton);
+        });
+        m_messages->answers = {MessageAnswer::Yes}; // leave the editor without saving
+        click(PageLogOut);
+        QVERIFY(!m_trainer->isLoggedIn());
+        QVERIFY(!UnitRecovery_Exists(userDir()));
+    }
+
+    // Declining keeps the copy for the next login until the learner deletes it.
+    void declinedCopyIsKeptUntilTheLearnerDeletesIt() {
+        buildLoggedIn();
+        click(PageEditor);
+        m_main->toolbarAction(1)->trigger(); // a new unit, without a file
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Baum"));
+        QVERIFY(m_main->Desktop_SessionEnd());
+
+        restartAndLogIn({MessageAnswer::No, MessageAnswer::No});
+        QCOMPARE(m_messages->texts.size(), 2);
+        QVERIFY(m_messages->texts[0].contains(LangText(605))); // the unit has no file yet
+        QCOMPARE(m_messages->texts[1], LangText(2102));
+        QCOMPARE(m_trainer->session.CurrentPage, int(PageNone));
+        QVERIFY(!editorState().UnitShown);
+        QVERIFY(UnitRecovery_Exists(userDir()));
+
+        restartAndLogIn({MessageAnswer::No, MessageAnswer::Yes});
+        QCOMPARE(m_messages->texts.size(), 2);
+        QVERIFY(!UnitRecovery_Exists(userDir()));
+
+        restartAndLogIn({});
+        QVERIFY(m_messages->texts.isEmpty()); // nothing left to offer
     }
 
     void closeIsRefusedDuringASession() {

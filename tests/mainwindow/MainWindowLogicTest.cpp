@@ -1,5 +1,7 @@
 #include "shared/settings/MemorySettingsStore.h"
+#include "shared/settings/UserSettings.h"
 #include "trainer/startup/Trainer.h"
+#include "trainer/startup/Users.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/PageSwitch.h"
 
@@ -130,6 +132,27 @@ TEST(Session, EndForgetsUserPageEditorAndHandOver) {
     EXPECT_TRUE(trainer.app.AutoLoginPassword.isEmpty());
     EXPECT_TRUE(trainer.app.TestTasks.isEmpty());
     EXPECT_TRUE(trainer.app.LearningTasks.isEmpty());
+}
+
+// A login starts the unit manager without its properties area, whatever the previous
+// learner left it at, with no page shown and the editor's main list active.
+TEST(Session, LoginStartsWithoutWhatThePreviousLearnerLeft) {
+    QTemporaryDir base;
+    MemorySettingsStore store;
+    Trainer trainer(store);
+    AppSettings_SetUserBaseDir(trainer.app, base.path());
+    ASSERT_TRUE(Settings_CheckUserDirs(trainer.app));
+    trainer.users.append(UserSettings());
+    trainer.users.append(User_NewRecord(QStringLiteral("bob"), QString(), false, FontSetting()));
+    ASSERT_TRUE(Users_CreateDir(trainer.app, QStringLiteral("bob")));
+    trainer.session.FileDialogDetails = true;
+    trainer.session.CurrentPage = PageEditor;
+    trainer.session.Editor.ActiveList = 1;
+    trainer.session.CurrentUser = 1;
+    Session_BeginAfterLogin(trainer);
+    EXPECT_FALSE(trainer.session.FileDialogDetails);
+    EXPECT_EQ(trainer.session.CurrentPage, PageNone);
+    EXPECT_EQ(trainer.session.Editor.ActiveList, 0);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -432,6 +432,23 @@ TEST_F(Manager, SaveInPlaceAsksAboutTheRecordsWithMode2) {
     EXPECT_EQ(env.editor.Info.Created, "05.03.2024");
 }
 
+// The list's sort column is the clicked one until the next folder is listed, which comes
+// in the order of the names.
+TEST_F(Manager, SortColumnIsTheNameAgainAfterAFolderChange) {
+    env.unit("English/Idioms.lxu", unitBytes("01.01.2001", 3, "00.00.0000"));
+    UnitManager m = make(LoadModeEditor);
+    m.open();
+    EXPECT_EQ(m.sortColumn(), 1);
+    m.sortByColumn(2);
+    EXPECT_EQ(m.sortColumn(), 2);
+    EXPECT_EQ(m.items().first().Name, QStringLiteral("Nouns")); // created 2003
+    m.nodeClicked(m.tree().Nodes[m.selectedNode()].Children.first());
+    EXPECT_EQ(m.sortColumn(), 1);
+    ASSERT_EQ(m.items().size(), 2);
+    EXPECT_EQ(m.items()[0].Name, QStringLiteral("Idioms"));
+    EXPECT_EQ(m.items()[1].Name, QStringLiteral("Travel"));
+}
+
 TEST_F(Manager, DetailsAreaRememberedForTheNextOpening) {
     {
         UnitManager m = make(LoadModeEditor);

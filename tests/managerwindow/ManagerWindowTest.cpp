@@ -181,8 +181,10 @@ private slots:
         QVERIFY(!dialog->cmdAction[0]->isEnabled());
         clickTool(*dialog, ButtonUpperDir);
         QCOMPARE(dialog->tvTreeView->currentItem(), root);
-        QCOMPARE(list->topLevelItemCount(), 4);
         QVERIFY(!toolEnabled(*dialog, ButtonUpperDir));
+        // A folder is listed by name again, and the heading marks the name column.
+        QCOMPARE(column(list, 0), (QStringList{"Broken", "Nouns", "Old", "Verbs"}));
+        QCOMPARE(list->header()->sortIndicatorSection(), 0);
     }
 
     void toolbarFollowsTheFocusedPane() {

@@ -109,6 +109,7 @@ void UnitManager::fillList() {
         callbacks.keepResponsive = [this] { m_port.keepResponsive(); };
         m_items = Files_UnitsGetAll(folder, convert, callbacks).Items;
     }
+    m_sortColumn = 1; // a listing comes in the order of the names
     if (!m_items.isEmpty())
         m_item = 0;
     refresh(1);
@@ -259,6 +260,7 @@ void UnitManager::itemClicked(int item) {
 void UnitManager::sortByColumn(int column) {
     const QString selected = m_item >= 0 && m_item < m_items.size() ? m_items[m_item].Path : QString();
     Files_SortUnitList(m_items, column, m_context.TimeFormatId);
+    m_sortColumn = column;
     for (int i = 0; i < m_items.size(); ++i)
         if (m_items[i].Path == selected)
             m_item = i;

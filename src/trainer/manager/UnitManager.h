@@ -94,6 +94,9 @@ public:
     int selectedNode() const { return m_node; }
     const QList<UnitListItem> &items() const { return m_items; }
     int selectedItem() const { return m_item; }
+    // The column (1 to 4) the list is sorted by: the name after every listing of a
+    // folder, the clicked column after a heading was clicked.
+    int sortColumn() const { return m_sortColumn; }
     const ManagerControls &controls() const { return m_controls; }
     int activePane() const { return m_activePane; }
     int mode() const { return m_context.Mode; }
@@ -151,6 +154,7 @@ private:
     int m_node = -1;
     QList<UnitListItem> m_items;
     int m_item = -1;
+    int m_sortColumn = 1;
     int m_activePane = 0;
     QString m_clipboard;
     int m_clipboardMode = 0;

@@ -178,7 +178,6 @@ void frmFileHandler::buildControls() {
     });
     connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
         run([&] { m_manager.sortByColumn(section + 1); });
-        m_sortColumn = section;
         Files_UnitsGetAll();
     });
 
@@ -318,7 +317,7 @@ void frmFileHandler::FileStructure_Load() {
 void frmFileHandler::Files_UnitsGetAll() {
     m_showing = true;
     ManagerList_Fill(lvFileList, m_manager);
-    lvFileList->header()->setSortIndicator(m_sortColumn, Qt::AscendingOrder);
+    lvFileList->header()->setSortIndicator(m_manager.sortColumn() - 1, Qt::AscendingOrder);
     m_showing = false;
     ToolBarAndButtons_Show();
 }

@@ -81,5 +81,4 @@ private:
     bool m_busy = false;    // a call into the unit manager runs
     bool m_showing = false; // the widgets are being brought in line with the controls
     bool m_closed = false;
-    int m_sortColumn = 0;   // the list's sort column (0 based) for the heading's marker
 };

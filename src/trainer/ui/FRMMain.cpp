@@ -25,6 +25,8 @@
 #include "trainer/study/widgets/LearningPage.h"
 #include "trainer/study/widgets/StudyPageParts.h"
 #include "trainer/study/widgets/TestPage.h"
+#include "trainer/ui/SessionEndSignals.h"
+#include "trainer/ui/UnitRecovery.h"
 #include "trainer/ui/editor/RecentFiles.h"
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/MainArtwork.h"
@@ -45,6 +47,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -225,11 +228,25 @@ FRMMain::FRMMain(Trainer &trainer)
     setOptionDialogs(m_ownOptionDialogs.get());
     qApp->installEventFilter(this);
     Shell_SetBeforeOpen([this] { Window_Minimize(); });
-    // A desktop log-out ends the program without the login: the settings are written then.
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this] { Settings_Save(m_trainer.store, m_trainer.app, m_trainer.users); });
+    // A desktop log-out ends the program without the login. A session manager asks first:
+    // when the editor's unsaved unit could not be kept, the user may cancel the log-out.
+    // Without session management the desktop ends the program with SIGTERM or SIGHUP.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!Desktop_SessionEnd() && manager.allowsInteraction()) {
+            if (Message_Ask(MessageIcon::Warning, LangText(2104), m_trainer.app.ProgramTitle,
+                            MessageButtons::YesNo) == MessageAnswer::Yes)
+                manager.cancel();
+            manager.release();
+        }
+    });
+    auto *endSignals = new SessionEndSignals(this);
+    connect(endSignals, &SessionEndSignals::received, this, [this] {
+        Desktop_SessionEnd();
+        TimerTime->stop();
+        m_unloading = true;
+        QCoreApplication::exit(0); // every event loop ends, also those of open dialogs
+    });
 
-    InputMode = -1;
     WindowChange = false;
     GUI_Initialize(false);
     setWindowTitle(MainWindow_Caption(m_trainer));
@@ -780,6 +797,10 @@ void FRMMain::Login_Finish() {
     TimerTime->start();
     Status_OutPut(QString());
     RejectStartDialogue = false;
+    // A unit restored from the last session is the first thing to work on: no start
+    // dialog over it.
+    if (Recovery_Offer())
+        RejectStartDialogue = true;
     if (onNewUserCheck)
         onNewUserCheck();
 }
@@ -797,6 +818,11 @@ void FRMMain::Session_ShowUserOptions() {
 }
 
 void FRMMain::UnloadProcess_Begin() {
+    // A copy kept for a desktop log-out that was then cancelled is out of date: the session
+    // went on, and its unsaved changes were dealt with before this log-out.
+    if (m_recoveryKept && m_trainer.isLoggedIn())
+        UnitRecovery_Delete(Users_UserDir(m_trainer.app, m_trainer.currentUser().Name));
+    m_recoveryKept = false;
     Editor_Close(false);
     m_pageSwitch.reset();
     Params_Clear();
@@ -808,6 +834,66 @@ void FRMMain::UnloadProcess_Begin() {
     setWindowTitle(MainWindow_Caption(m_trainer));
     setPlainLabel(lblUser, QStringLiteral("<Login>"));
     LoginProcess_Begin();
+}
+
+bool FRMMain::Desktop_SessionEnd() {
+    const bool kept = Editor_KeepUnsaved();
+    Settings_Save(m_trainer.store, m_trainer.app, m_trainer.users);
+    return kept;
+}
+
+// The unit with unsaved changes in the editor becomes the learner's recovery copy, with
+// what is still in the input box or the sub list. True when nothing unsaved is left
+// without a copy.
+bool FRMMain::Editor_KeepUnsaved() {
+    EditorController &editor = picEditorGUI->editor();
+    if (!m_trainer.isLoggedIn() || !editor.unitShown() || !editor.modified())
+        return true;
+    editor.commitPendingInput();
+    const EditorState &state = m_trainer.session.Editor;
+    const UnitRecoveryCopy copy{editor.unitTable(), state.Info, state.FileName};
+    const RecoveryResult written = UnitRecovery_Write(Users_UserDir(m_trainer.app, m_trainer.currentUser().Name), copy);
+    if (written.status == RecoveryStatus::Ok) {
+        m_recoveryKept = true;
+        return true;
+    }
+    // The desktop is ending the program: there is no time for a dialog.
+    qWarning("The unsaved unit could not be kept: %s", qUtf8Printable(written.message));
+    return false;
+}
+
+// A copy kept at the end of the learner's last session is offered. Yes shows it in the
+// editor under its own file name, marked as changed, and removes the copy (the editor
+// holds it now, and a session end keeps it again). No asks whether the copy is to be
+// deleted; kept, it is offered again at the next login. True when the copy is shown.
+bool FRMMain::Recovery_Offer() {
+    const QString userDir = Users_UserDir(m_trainer.app, m_trainer.currentUser().Name);
+    if (!UnitRecovery_Exists(userDir))
+        return false;
+    const QString title = m_trainer.app.ProgramTitle;
+    UnitRecoveryRead read = UnitRecovery_Read(userDir);
+    if (read.result.status != RecoveryStatus::Ok) {
+        Message_Show(MessageIcon::Error, LangText(2103), title);
+        return false;
+    }
+    const QString fileName = read.copy.FileName;
+    const QString name = fileName.isEmpty() ? LangText(605) : u'"' + Path_ToNative(fileName) + u'"';
+    const QString question = LangText(2100) + QStringLiteral("\n\n") + name + QStringLiteral("\n\n") + LangText(2101);
+    if (Message_Ask(MessageIcon::Question, question, title, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        if (Message_Ask(MessageIcon::Warning, LangText(2102), title, MessageButtons::YesNo) == MessageAnswer::Yes &&
+            UnitRecovery_Delete(userDir).status != RecoveryStatus::Ok)
+            Message_Show(MessageIcon::Error, LangText(2105), title);
+        return false;
+    }
+    Mode_Switch(PageEditor);
+    EditorController &editor = picEditorGUI->editor();
+    editor.Editor_Open(std::move(read.copy.Table), read.copy.Info, fileName, Editor_KeyBarWanted());
+    picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
+    editor.setModified(true);
+    picEditorGUI->focusActiveList();
+    if (UnitRecovery_Delete(userDir).status != RecoveryStatus::Ok)
+        Message_Show(MessageIcon::Warning, LangText(2105), title);
+    return true;
 }
 
 void FRMMain::Params_Clear() {
@@ -938,8 +1024,6 @@ void FRMMain::changeEvent(QEvent *event) {
                 search->show();
         FRMKeysIsLoaded = FRMSearchIsLoaded = false;
     }
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && InputMode == 2)
-        InputMode = 0;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1009,6 +1093,10 @@ bool FRMMain::windowKey(QKeyEvent *event) {
 
 // ---------------------------------------------------------------------------------------
 // Editor page
+
+int FRMMain::InputMode() const {
+    return picEditorGUI->editor().inputMode();
+}
 
 void FRMMain::Editor_Close(bool askFirst) {
     picEditorGUI->editor().Editor_Close(askFirst);

@@ -48,6 +48,10 @@ public:
     // Ends the session (hides the pages, resets the buttons, forgets the hand-over) and
     // shows the login again.
     void UnloadProcess_Begin();
+    // The desktop session ends (log-out, shut-down): a unit with unsaved changes in the
+    // editor is kept as a recovery copy in the learner's folder, offered at the next
+    // login, and the settings are written. False when the unsaved unit could not be kept.
+    bool Desktop_SessionEnd();
     // "> " and the text in the status line; an empty text empties it.
     void Status_OutPut(const QString &statusText);
     // false: resets the window (no page, user label "<Login>", task buttons) and applies the
@@ -100,9 +104,10 @@ public:
     // The option set dialog of both study pages (nullptr: the pages offer none).
     void setOptionDialogs(StudyPageOptionDialogs *dialogs);
 
-    // Editor input state, read and written by other windows: -1 no unit prepared, 0 list
+    // The editor's input state, as the editor itself holds it (the one place it is kept;
+    // windows change it through the editor's procedures): -1 no unit prepared, 0 list
     // mode, 1 input mode, 2 the search window is active.
-    int InputMode = -1;
+    int InputMode() const;
     // Suppresses the start dialog and the hints after a login.
     bool RejectStartDialogue = false;
 
@@ -191,6 +196,8 @@ private:
     void Texts_Apply();
     void Session_ShowUserOptions();
     void Login_Finish();
+    bool Editor_KeepUnsaved();
+    bool Recovery_Offer();
     void Program_Unload();
     void Toolbar_ButtonClick(int button);
     void Editor_Load();
@@ -212,6 +219,8 @@ private:
     PageSwitch m_pageSwitch;
     std::function<QDateTime()> m_now;
     bool m_unloading = false;
+    // This session wrote a recovery copy of the editor's unit (at a desktop log-out).
+    bool m_recoveryKept = false;
     class FileHandlerPort;
     std::unique_ptr<FileHandlerPort> m_fileHandlerPort;
     FileHandlerRunner m_fileHandlerRunner;

@@ -138,6 +138,8 @@ void Settings_Font_SetStandard(UserSettings &user, const FontSetting &defaultFon
 void Session_BeginAfterLogin(Trainer &trainer) {
     trainer.session.CurrentPage = PageNone;
     trainer.session.Editor.ActiveList = 0;
+    // Every learner's unit manager first opens without its properties area.
+    trainer.session.FileDialogDetails = false;
     if (trainer.isLoggedIn())
         trainer.session.Records.load(Users_OptionsDir(trainer.app, trainer.currentUser().Name),
                                      trainer.app.DataRoot);

@@ -58,8 +58,8 @@ void Settings_SetCheckValue(UserSettings &user, SettingsCheck check, bool value)
 // the study font enlargement 4.
 void Settings_Font_SetStandard(UserSettings &user, const FontSetting &defaultFont);
 
-// Right after a successful login: no page shown, the editor's main list active, the
-// user's learning records loaded.
+// Right after a successful login: no page shown, the editor's main list active, the unit
+// manager without its properties area, the user's learning records loaded.
 void Session_BeginAfterLogin(Trainer &trainer);
 
 // The pending tasks and the automatic login handed over by the Assistant are forgotten.

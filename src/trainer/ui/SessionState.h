@@ -44,7 +44,8 @@ struct SessionState {
     int CurrentPage = PageNone;
     EditorState Editor;
     int UnitLoadMode = LoadModeImport;
-    // The unit manager shows its properties area (kept while the program runs).
+    // The unit manager shows its properties area (kept from one opening to the next
+    // during a session; every login starts without it).
     bool FileDialogDetails = false;
 
     // Study: the unit now learnt or tested, the options of the session (Study_GetSettings),
