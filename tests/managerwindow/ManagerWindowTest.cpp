@@ -388,10 +388,24 @@ private slots:
         QVERIFY(!dialog->CheckTendency->isChecked());
         messages->answers = {MessageAnswer::No}; // do not replace it
         QTest::mouseClick(dialog->cmdAction[0], Qt::LeftButton);
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(messages->messages.size(), 1);
-        QCOMPARE(readBytes(tree->env.path(QStringLiteral("English/Travel.lxu"))),
-                 unitBytes("03.04.2005", 4, "00.00.0000", "On the road"));
+        const QString travel = tree->env.path(QStringLiteral("English/Travel.lxu"));
+        const QByteArray before = unitBytes("03.04.2005", 4, "00.00.0000", "On the road");
+        QCOMPARE(readBytes(travel), before);
+        // Still open, back at the name, to be typed over.
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), 0);
+        QVERIFY(dialog->txtFileName->hasFocus());
+        QCOMPARE(dialog->txtFileName->selectedText(), QStringLiteral("Travel"));
+        QVERIFY(tree->env.editor.FileName.isEmpty());
+        // Yes then replaces it.
+        messages->answers = {MessageAnswer::Yes};
+        QTest::keyClick(dialog->txtFileName, Qt::Key_Return);
+        QCOMPARE(messages->messages.size(), 2);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(readBytes(travel) != before);
+        QCOMPARE(UnitStore_Load(travel).status, UnitLoadStatus::Ok);
+        QCOMPARE(tree->env.editor.FileName, QStringLiteral("bob\\English\\Travel.lxu"));
     }
 
     void propertiesOfTheChosenUnit() {

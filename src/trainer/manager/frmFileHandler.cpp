@@ -80,6 +80,11 @@ public:
         m_dialog.focusFileName();
         m_outer.focus_FileName();
     }
+    void select_FileName() override {
+        m_dialog.focusFileName();
+        m_dialog.txtFileName->selectAll();
+        m_outer.select_FileName();
+    }
     void editor_ShowFileName() override { m_outer.editor_ShowFileName(); }
     void records_Show(const QString &unitPath) override { m_outer.records_Show(unitPath); }
     void keepResponsive() override {
