@@ -71,7 +71,7 @@ public:
 // A data root in a temporary folder with the user "bob" and his "options" folder.
 struct ManagerEnv {
     ManagerEnv() {
-        installNumberedTexts();
+        installNumberedTexts(2159);
         dataRoot = base.path() + QStringLiteral("/Lexitor");
         userDir = dataRoot + QStringLiteral("/bob");
         QDir().mkpath(userDir + QStringLiteral("/options"));

@@ -408,6 +408,26 @@ private slots:
         QCOMPARE(tree->env.editor.FileName, QStringLiteral("bob\\English\\Travel.lxu"));
     }
 
+    // Dates never set read as the pack's "never" in the list, and sort after the dated
+    // units; the properties of a never tested unit are shown as for any other.
+    void datesNeverSetReadNever() {
+        tree->env.details = true;
+        auto dialog = open(LoadModeEditor, 2);
+        const QTreeWidget *list = dialog->lvFileList;
+        QCOMPARE(findRow(list, QStringLiteral("Nouns"))->text(2), T(2140));
+        QCOMPARE(findRow(list, QStringLiteral("Nouns"))->text(1), QStringLiteral("2/1/2003"));
+        QCOMPARE(findRow(list, QStringLiteral("Verbs"))->text(2), QStringLiteral("12/24/2007"));
+        QCOMPARE(findRow(list, QStringLiteral("Broken"))->text(2), QString());
+        QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {},
+                          QPoint(list->header()->sectionViewportPosition(2) + 5, 5));
+        QCOMPARE(column(list, 0), (QStringList{"Broken", "Verbs", "Nouns", "Old"}));
+        QCOMPARE(column(list, 2), (QStringList{"", "12/24/2007", T(2140), T(2140)}));
+        clickItem(dialog->lvFileList, findRow(dialog->lvFileList, QStringLiteral("Nouns")));
+        QCOMPARE(dialog->txtDescription->text(), T(572));
+        for (const QString &shown : {dialog->txtDescription->text(), dialog->txtIntro->toPlainText()})
+            QVERIFY2(!shown.contains(QStringLiteral("0000")), qPrintable(shown));
+    }
+
     void propertiesOfTheChosenUnit() {
         tree->env.details = true;
         auto dialog = open(LoadModeEditor);

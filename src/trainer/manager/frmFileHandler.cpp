@@ -304,7 +304,8 @@ void frmFileHandler::GUI_Initialize() {
     QHeaderView *header = lvFileList->header();
     const QFontMetrics metrics(lvFileList->font());
     // The date and count columns fit their headings and their widest contents.
-    const int dateWidth = metrics.horizontalAdvance(QStringLiteral("88/88/8888")) + 24;
+    const int dateWidth = std::max(metrics.horizontalAdvance(QStringLiteral("88/88/8888")),
+                                   metrics.horizontalAdvance(LangText(2140))) + 24;
     header->resizeSection(1, std::max(dateWidth, metrics.horizontalAdvance(LangText(537)) + 24));
     header->resizeSection(2, std::max(dateWidth, metrics.horizontalAdvance(LangText(538)) + 24));
     header->resizeSection(3, metrics.horizontalAdvance(LangText(539)) + 24);
