@@ -100,6 +100,15 @@ void clickCheck(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPo
 
 bool toolEnabled(const frmFileHandler &dialog, int number) { return dialog.toolButton(number)->isEnabled(); }
 
+// The note lies at the name box (just below it, or just above it when there is no room
+// below), inside the dialog, leaving the box itself free.
+bool noteBesideBox(const frmFileHandler &dialog, const QLabel *note) {
+    const QRect box(dialog.txtFileName->mapTo(&dialog, QPoint(0, 0)), dialog.txtFileName->size());
+    const QRect at = note->geometry();
+    return !at.intersects(box) && (at.top() == box.bottom() + 3 || at.bottom() == box.top() - 3) &&
+           dialog.rect().contains(at);
+}
+
 } // namespace
 
 class ManagerWindowTest : public QObject {
@@ -426,6 +435,43 @@ private slots:
         QCOMPARE(dialog->txtDescription->text(), T(572));
         for (const QString &shown : {dialog->txtDescription->text(), dialog->txtIntro->toPlainText()})
             QVERIFY2(!shown.contains(QStringLiteral("0000")), qPrintable(shown));
+    }
+
+    // A character the name box refuses brings a note at the box naming what a name cannot
+    // hold; the next character the box takes puts it away.
+    void refusedCharacterBringsANote() {
+        auto dialog = open(LoadModeSave);
+        QTest::keyClicks(dialog->txtFileName, QStringLiteral("Plan"));
+        QLabel *note = dialog->findChild<QLabel *>(QStringLiteral("inputNote"));
+        QVERIFY(!note || !note->isVisible());
+        QTest::keyClick(dialog->txtFileName, '?');
+        note = dialog->findChild<QLabel *>(QStringLiteral("inputNote"));
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), T(2141));
+        QCOMPARE(dialog->txtFileName->text(), QStringLiteral("Plan"));
+        QVERIFY(noteBesideBox(*dialog, note));
+        QTest::keyClick(dialog->txtFileName, 't');
+        QVERIFY(!note->isVisible());
+        QCOMPARE(dialog->txtFileName->text(), QStringLiteral("Plant"));
+        // Pasting a refused character brings it too; leaving the box puts it away.
+        QApplication::clipboard()->setText(QStringLiteral("s|"));
+        QTest::keySequence(dialog->txtFileName, QKeySequence::Paste);
+        QCOMPARE(dialog->txtFileName->text(), QStringLiteral("Plants"));
+        QVERIFY(note->isVisible());
+        dialog->lvFileList->setFocus(Qt::TabFocusReason);
+        QVERIFY(!note->isVisible());
+        // The real packs name the characters, and their notes fit at the box.
+        for (const QString lang : {QStringLiteral("german"), QStringLiteral("english")}) {
+            QVERIFY(LanguagePack_Load(QStringLiteral(LEXITOR_PROGRAM_DIR "/") + lang + QStringLiteral(".lng")).ok);
+            QVERIFY2(LangText(2141).contains(QStringLiteral("/ \\ * \" ? < > : |")), qPrintable(lang));
+            dialog->txtFileName->setRefusalNote(LangText(2141));
+            dialog->txtFileName->setFocus();
+            QTest::keyClick(dialog->txtFileName, '*');
+            QVERIFY(note->isVisible());
+            QCOMPARE(note->text(), LangText(2141));
+            QVERIFY2(noteBesideBox(*dialog, note), qPrintable(lang));
+        }
     }
 
     void propertiesOfTheChosenUnit() {
