@@ -1,4 +1,5 @@
 #include "shared/lang/LanguagePack.h"
+#include "support/NumberedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,34 @@ TEST(DateLocalize, ConvertsByFormatAndMode) {
                      std::to_string(c.format));
         EXPECT_EQ(Date_Localize(QString::fromLatin1(c.input), c.mode, c.format),
                   QString::fromLatin1(c.expected));
+    }
+}
+
+// A date never set reads as the pack's "never" in every format and mode; every other
+// text is shown as Date_Localize shows it.
+TEST(DateShow, ADateNeverSetReadsNever) {
+    installNumberedTexts(2140);
+    const DateCase cases[] = {
+        {"00.00.0000", 0, 0, "T2140"},
+        {"00.00.0000", 0, 1, "T2140"},
+        {"00.00.0000", 0, 2, "T2140"},
+        {"00.00.00 00:00", 1, 2, "T2140"},
+        {"00.00", 2, 1, "T2140"},
+        // Dates that were set, or are not dates at all.
+        {"16.05.2001", 0, 0, "16.05.2001"},
+        {"16.05.2001", 0, 2, "5/16/2001"},
+        {"01.01.0000", 0, 1, "01/01/0000"},
+        {"00.05.2001", 0, 1, "00/05/2001"},
+        {"05.00.2001", 0, 1, "05/00/2001"},
+        {"05.03.07 00:00", 1, 1, "05/03/07 00:00"},
+        {"", 0, 1, ""},
+        {"0", 0, 1, "0"},
+        {"xx.xx.xxxx", 0, 2, "xx.xx.xxxx"},
+    };
+    for (const DateCase &c : cases) {
+        SCOPED_TRACE(std::string(c.input) + " mode " + std::to_string(c.mode) + " format " +
+                     std::to_string(c.format));
+        EXPECT_EQ(Date_Show(QString::fromLatin1(c.input), c.mode, c.format), QString::fromLatin1(c.expected));
     }
 }
 

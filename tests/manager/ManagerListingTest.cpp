@@ -203,3 +203,35 @@ TEST(UnitListing, ColumnsSortAsShownText) {
     EXPECT_EQ(names(items), (QStringList{"a", "B", "c"})); // "1/2/2010" < "12/1/2009" < "6/3/2001"
     EXPECT_EQ(UnitListItem_Text(items[0], 2, 2), "1/2/2010");
 }
+
+// A unit never tested reads "never" (text 2140) in its last-test column, in every time
+// format, and the units never tested stay together after the dated ones in either
+// direction of the alphabet of the pack's word; a damaged header keeps its blank first.
+TEST(UnitListing, NeverTestedUnitsReadNeverAndSortAfterTheDates) {
+    ManagerEnv env;
+    RecordedReports reports;
+    env.unit("a.lxu", unitBytes("02.01.2010", 1, "00.00.0000"));
+    env.unit("b.lxu", unitBytes("01.12.2009", 1, "24.12.2007"));
+    env.unit("c.lxu", unitBytes("03.06.2001", 1, "00.00.0000"));
+    env.unit("d.lxu", unitBytes("00.00.0000", 1, "16.11.2005"));
+    env.unit("e.lxu", "\"v1.00\"\r\n\"i0;16.11\"\r\n");
+    QList<UnitListItem> items = Files_UnitsGetAll(env.userDir, false, {}, false).Items;
+    ASSERT_EQ(names(items), (QStringList{"a", "b", "c", "d", "e"}));
+    for (int format : {0, 1, 2}) {
+        EXPECT_EQ(UnitListItem_Text(items[0], 3, format), T(2140)) << format;
+        EXPECT_EQ(UnitListItem_Text(items[3], 2, format), T(2140)) << format;
+        EXPECT_EQ(UnitListItem_Text(items[4], 3, format), "") << format;
+    }
+    EXPECT_EQ(UnitListItem_Text(items[1], 3, 1), "24/12/2007");
+
+    for (const QString &never : {QStringLiteral("0 never"), QStringLiteral("zz never")}) {
+        LangTexts texts = LangTexts_Current();
+        texts.Texts[2140] = never;
+        LangTexts_Set(texts);
+        Files_SortUnitList(items, 3, 0);
+        EXPECT_EQ(names(items), (QStringList{"e", "d", "b", "a", "c"})) << qPrintable(never);
+        Files_SortUnitList(items, 2, 0);
+        EXPECT_EQ(names(items), (QStringList{"e", "b", "a", "c", "d"})) << qPrintable(never);
+        Files_SortUnitList(items, 1, 0);
+    }
+}

@@ -55,6 +55,7 @@ public:
         return true;
     }
     void focus_FileName() override { calls.append(QStringLiteral("focus_FileName")); }
+    void select_FileName() override { calls.append(QStringLiteral("select_FileName")); }
     void editor_ShowFileName() override { calls.append(QStringLiteral("editor_ShowFileName")); }
     void records_Show(const QString &path) override { recordsShown.append(path); }
 
@@ -70,7 +71,7 @@ public:
 // A data root in a temporary folder with the user "bob" and his "options" folder.
 struct ManagerEnv {
     ManagerEnv() {
-        installNumberedTexts();
+        installNumberedTexts(2159);
         dataRoot = base.path() + QStringLiteral("/Lexitor");
         userDir = dataRoot + QStringLiteral("/bob");
         QDir().mkpath(userDir + QStringLiteral("/options"));

@@ -344,7 +344,9 @@ TEST_F(Manager, ReplacingAUnitWithTheRecordsCheckBox) {
         EXPECT_TRUE(m.controls().TendencyEnabled);
         EXPECT_TRUE(m.controls().TendencyChecked);
         m.tendencyToggled(c.renew);
-        EXPECT_TRUE(m.action());
+        // Declining to replace the unit keeps the dialog open, back at the name.
+        EXPECT_EQ(m.action(), c.replace == MessageAnswer::Yes);
+        EXPECT_EQ(port.calls.contains(QStringLiteral("select_FileName")), c.replace == MessageAnswer::No);
 
         ASSERT_EQ(messages.messages.size(), 1);
         EXPECT_EQ(messages.messages[0].text, T(561) + QStringLiteral(" \"Verbs.lxu\" ") + T(562));

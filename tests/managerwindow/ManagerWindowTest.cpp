@@ -100,6 +100,15 @@ void clickCheck(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPo
 
 bool toolEnabled(const frmFileHandler &dialog, int number) { return dialog.toolButton(number)->isEnabled(); }
 
+// The note lies at the name box (just below it, or just above it when there is no room
+// below), inside the dialog, leaving the box itself free.
+bool noteBesideBox(const frmFileHandler &dialog, const QLabel *note) {
+    const QRect box(dialog.txtFileName->mapTo(&dialog, QPoint(0, 0)), dialog.txtFileName->size());
+    const QRect at = note->geometry();
+    return !at.intersects(box) && (at.top() == box.bottom() + 3 || at.bottom() == box.top() - 3) &&
+           dialog.rect().contains(at);
+}
+
 } // namespace
 
 class ManagerWindowTest : public QObject {
@@ -390,10 +399,81 @@ private slots:
         QVERIFY(!dialog->CheckTendency->isChecked());
         messages->answers = {MessageAnswer::No}; // do not replace it
         QTest::mouseClick(dialog->cmdAction[0], Qt::LeftButton);
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(messages->messages.size(), 1);
-        QCOMPARE(readBytes(tree->env.path(QStringLiteral("English/Travel.lxu"))),
-                 unitBytes("03.04.2005", 4, "00.00.0000", "On the road"));
+        const QString travel = tree->env.path(QStringLiteral("English/Travel.lxu"));
+        const QByteArray before = unitBytes("03.04.2005", 4, "00.00.0000", "On the road");
+        QCOMPARE(readBytes(travel), before);
+        // Still open, back at the name, to be typed over.
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), 0);
+        QVERIFY(dialog->txtFileName->hasFocus());
+        QCOMPARE(dialog->txtFileName->selectedText(), QStringLiteral("Travel"));
+        QVERIFY(tree->env.editor.FileName.isEmpty());
+        // Yes then replaces it.
+        messages->answers = {MessageAnswer::Yes};
+        QTest::keyClick(dialog->txtFileName, Qt::Key_Return);
+        QCOMPARE(messages->messages.size(), 2);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(readBytes(travel) != before);
+        QCOMPARE(UnitStore_Load(travel).status, UnitLoadStatus::Ok);
+        QCOMPARE(tree->env.editor.FileName, QStringLiteral("bob\\English\\Travel.lxu"));
+    }
+
+    // Dates never set read as the pack's "never" in the list, and sort after the dated
+    // units; the properties of a never tested unit are shown as for any other.
+    void datesNeverSetReadNever() {
+        tree->env.details = true;
+        auto dialog = open(LoadModeEditor, 2);
+        const QTreeWidget *list = dialog->lvFileList;
+        QCOMPARE(findRow(list, QStringLiteral("Nouns"))->text(2), T(2140));
+        QCOMPARE(findRow(list, QStringLiteral("Nouns"))->text(1), QStringLiteral("2/1/2003"));
+        QCOMPARE(findRow(list, QStringLiteral("Verbs"))->text(2), QStringLiteral("12/24/2007"));
+        QCOMPARE(findRow(list, QStringLiteral("Broken"))->text(2), QString());
+        QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {},
+                          QPoint(list->header()->sectionViewportPosition(2) + 5, 5));
+        QCOMPARE(column(list, 0), (QStringList{"Broken", "Verbs", "Nouns", "Old"}));
+        QCOMPARE(column(list, 2), (QStringList{"", "12/24/2007", T(2140), T(2140)}));
+        clickItem(dialog->lvFileList, findRow(dialog->lvFileList, QStringLiteral("Nouns")));
+        QCOMPARE(dialog->txtDescription->text(), T(572));
+        for (const QString &shown : {dialog->txtDescription->text(), dialog->txtIntro->toPlainText()})
+            QVERIFY2(!shown.contains(QStringLiteral("0000")), qPrintable(shown));
+    }
+
+    // A character the name box refuses brings a note at the box naming what a name cannot
+    // hold; the next character the box takes puts it away.
+    void refusedCharacterBringsANote() {
+        auto dialog = open(LoadModeSave);
+        QTest::keyClicks(dialog->txtFileName, QStringLiteral("Plan"));
+        QLabel *note = dialog->findChild<QLabel *>(QStringLiteral("inputNote"));
+        QVERIFY(!note || !note->isVisible());
+        QTest::keyClick(dialog->txtFileName, '?');
+        note = dialog->findChild<QLabel *>(QStringLiteral("inputNote"));
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), T(2141));
+        QCOMPARE(dialog->txtFileName->text(), QStringLiteral("Plan"));
+        QVERIFY(noteBesideBox(*dialog, note));
+        QTest::keyClick(dialog->txtFileName, 't');
+        QVERIFY(!note->isVisible());
+        QCOMPARE(dialog->txtFileName->text(), QStringLiteral("Plant"));
+        // Pasting a refused character brings it too; leaving the box puts it away.
+        QApplication::clipboard()->setText(QStringLiteral("s|"));
+        QTest::keySequence(dialog->txtFileName, QKeySequence::Paste);
+        QCOMPARE(dialog->txtFileName->text(), QStringLiteral("Plants"));
+        QVERIFY(note->isVisible());
+        dialog->lvFileList->setFocus(Qt::TabFocusReason);
+        QVERIFY(!note->isVisible());
+        // The real packs name the characters, and their notes fit at the box.
+        for (const QString lang : {QStringLiteral("german"), QStringLiteral("english")}) {
+            QVERIFY(LanguagePack_Load(QStringLiteral(LEXITOR_PROGRAM_DIR "/") + lang + QStringLiteral(".lng")).ok);
+            QVERIFY2(LangText(2141).contains(QStringLiteral("/ \\ * \" ? < > : |")), qPrintable(lang));
+            dialog->txtFileName->setRefusalNote(LangText(2141));
+            dialog->txtFileName->setFocus();
+            QTest::keyClick(dialog->txtFileName, '*');
+            QVERIFY(note->isVisible());
+            QCOMPARE(note->text(), LangText(2141));
+            QVERIFY2(noteBesideBox(*dialog, note), qPrintable(lang));
+        }
     }
 
     void propertiesOfTheChosenUnit() {

@@ -3,6 +3,7 @@
 #include "shared/Deployment.h"
 #include "shared/errors/ErrorReport.h"
 #include "shared/files/Paths.h"
+#include "shared/lang/LangTexts.h"
 #include "shared/text/Cp1252.h"
 #include "shared/text/Numbers.h"
 #include "shared/text/TextFile.h"
@@ -330,4 +331,14 @@ QString Date_Localize(const QString &text, int mode, int timeFormatId) {
     default:
         return text;
     }
+}
+
+bool Date_IsNeverSet(const QString &text) {
+    return digitsAt(text, 1, 2) == 0 && digitsAt(text, 4, 2) == 0;
+}
+
+QString Date_Show(const QString &text, int mode, int timeFormatId) {
+    if (Date_IsNeverSet(text))
+        return LangText(2140);
+    return Date_Localize(text, mode, timeFormatId);
 }

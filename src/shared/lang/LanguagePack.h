@@ -148,3 +148,11 @@ QString TimeFormat_Preview(int id);
 // short or not numeric where numbers belong, an unknown mode or an unknown format
 // return the text unchanged.
 QString Date_Localize(const QString &text, int mode, int timeFormatId);
+
+// True for a stored date that was never set: its day and its month read "00" (a unit never
+// tested holds "00.00.0000").
+bool Date_IsNeverSet(const QString &text);
+
+// A stored date as the learner reads it: a date never set is text 2140 of the loaded pack
+// ("never"); any other as Date_Localize shows it.
+QString Date_Show(const QString &text, int mode, int timeFormatId);

@@ -78,6 +78,16 @@ QString columnKey(const UnitListItem &item, int column, int timeFormatId) {
     return UnitListItem_Text(item, column, timeFormatId);
 }
 
+// The date columns keep the units never tested together after every date, whatever word
+// the language pack has for "never"; the other columns have one group.
+int columnGroup(const UnitListItem &item, int column) {
+    if (column == 2)
+        return Date_IsNeverSet(item.Created) ? 1 : 0;
+    if (column == 3)
+        return Date_IsNeverSet(item.LastTest) ? 1 : 0;
+    return 0;
+}
+
 } // namespace
 
 bool UnitHeader_Parse(const QString &line, QString &created, int &count, QString &lastTest) {
@@ -191,9 +201,9 @@ QString UnitListItem_Text(const UnitListItem &item, int column, int timeFormatId
     case 1:
         return item.Name;
     case 2:
-        return item.Created.isEmpty() ? QString() : Date_Localize(item.Created, 0, timeFormatId);
+        return Date_Show(item.Created, 0, timeFormatId);
     case 3:
-        return item.LastTest.isEmpty() ? QString() : Date_Localize(item.LastTest, 0, timeFormatId);
+        return Date_Show(item.LastTest, 0, timeFormatId);
     case 4:
         return item.Count < 0 ? QString() : QString::number(item.Count);
     default:
@@ -209,13 +219,19 @@ void Files_SortUnitList(QList<UnitListItem> &items, int column, int timeFormatId
         return;
     }
     QList<QString> keys;
+    QList<int> groups;
     keys.reserve(items.size());
-    for (const UnitListItem &item : items)
+    groups.reserve(items.size());
+    for (const UnitListItem &item : items) {
         keys.append(columnKey(item, column, timeFormatId));
+        groups.append(columnGroup(item, column));
+    }
     QList<int> order(items.size());
     for (int i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+    std::stable_sort(order.begin(), order.end(), [&keys, &groups](int a, int b) {
+        if (groups[a] != groups[b])
+            return groups[a] < groups[b];
         return QString::compare(keys[a], keys[b], Qt::CaseInsensitive) < 0;
     });
     QList<UnitListItem> sorted;

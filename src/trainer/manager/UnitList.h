@@ -67,9 +67,10 @@ UnitListing Files_UnitsGetAll(const QString &folder, bool convert,
                               const UnitListCallbacks &callbacks = {}, bool reportProblems = true);
 
 // The text of a list column (1 name, 2 created, 3 last test, 4 count); dates in the
-// chosen time format.
+// chosen time format, a date never set as the pack's "never" (Date_Show).
 QString UnitListItem_Text(const UnitListItem &item, int column, int timeFormatId);
 
 // Sorts by a column, ascending, as text (so "10" comes before "9", and dates by their
-// shown text), ignoring letter case; equal texts keep their order.
+// shown text), ignoring letter case; equal texts keep their order. In the date columns
+// the dates never set come together after all the others.
 void Files_SortUnitList(QList<UnitListItem> &items, int column, int timeFormatId);

@@ -346,11 +346,14 @@ bool UnitManager::action() {
                                                        m_context.Opening, m_port);
         if (outcome != UnitSaveOutcome::Saved && editor)
             editor->Info = before;
-        if (outcome == UnitSaveOutcome::Saved || outcome == UnitSaveOutcome::Declined) {
+        if (outcome == UnitSaveOutcome::Saved || outcome == UnitSaveOutcome::Declined)
             m_port.recentFiles_Add(Path_RelativeToDataRoot(path, m_context.Opening.DataRoot));
-            return true;
+        if (outcome == UnitSaveOutcome::Declined) {
+            // The existing unit stays as it was; the learner chooses another name.
+            m_port.select_FileName();
+            return false;
         }
-        return false;
+        return outcome == UnitSaveOutcome::Saved;
     }
     case LoadModeEditor:
         Files_LoadUnitForEditor(chosenPath(), m_context.Opening, m_port);

@@ -20,6 +20,9 @@ class UnitManagerPort : public UnitOpeningPort {
 public:
     // The file name box takes the focus (after a refused name).
     virtual void focus_FileName() {}
+    // The file name box takes the focus with its name selected, to be typed over (after
+    // the learner declined to replace an existing unit).
+    virtual void select_FileName() {}
     // The editor's file name is shown again in the status line (on closing in modes 1 and 2).
     virtual void editor_ShowFileName() {}
     // The learning records of a unit (the results window in its records-only mode).
@@ -123,7 +126,8 @@ public:
     const QString &fileClipboard() const { return m_clipboard; }
 
     // The action button (also double click and Enter, when it is enabled). True when the
-    // dialog is to close; false when it stays open (a refused name, a failed save).
+    // dialog is to close; false when it stays open (a refused name, a declined
+    // replacement of an existing unit, a failed save).
     bool action();
     // Closing (after the action or cancel): the unload steps.
     void close();

@@ -80,6 +80,11 @@ public:
         m_dialog.focusFileName();
         m_outer.focus_FileName();
     }
+    void select_FileName() override {
+        m_dialog.focusFileName();
+        m_dialog.txtFileName->selectAll();
+        m_outer.select_FileName();
+    }
     void editor_ShowFileName() override { m_outer.editor_ShowFileName(); }
     void records_Show(const QString &unitPath) override { m_outer.records_Show(unitPath); }
     void keepResponsive() override {
@@ -298,11 +303,13 @@ void frmFileHandler::GUI_Initialize() {
     QHeaderView *header = lvFileList->header();
     const QFontMetrics metrics(lvFileList->font());
     // The date and count columns fit their headings and their widest contents.
-    const int dateWidth = metrics.horizontalAdvance(QStringLiteral("88/88/8888")) + 24;
+    const int dateWidth = std::max(metrics.horizontalAdvance(QStringLiteral("88/88/8888")),
+                                   metrics.horizontalAdvance(LangText(2140))) + 24;
     header->resizeSection(1, std::max(dateWidth, metrics.horizontalAdvance(LangText(537)) + 24));
     header->resizeSection(2, std::max(dateWidth, metrics.horizontalAdvance(LangText(538)) + 24));
     header->resizeSection(3, metrics.horizontalAdvance(LangText(539)) + 24);
     header->setSortIndicator(0, Qt::AscendingOrder);
+    txtFileName->setRefusalNote(LangText(2141));
     txtFileName->setFocus();
 }
 

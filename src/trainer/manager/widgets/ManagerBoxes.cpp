@@ -1,6 +1,7 @@
 #include "trainer/manager/widgets/ManagerBoxes.h"
 
 #include "shared/text/Cp1252.h"
+#include "shared/ui/InputNote.h"
 #include "trainer/ui/widgets/TypedKeys.h"
 
 #include <QApplication>
@@ -120,12 +121,27 @@ bool ManagerLineEdit::insertFiltered(const QString &incoming, bool pasted) {
     }
     if (result.refused)
         QApplication::beep();
+    if (!m_refusalNote.isEmpty()) {
+        if (result.refused) {
+            if (!m_note)
+                m_note = new InputNote(this);
+            m_note->showNote(m_refusalNote);
+        } else if (m_note) {
+            m_note->hideNote();
+        }
+    }
     if (text() != before)
         emit userEdited(text());
     return !result.refused;
 }
 
 void ManagerLineEdit::pasteFiltered() { insertFiltered(QApplication::clipboard()->text(), true); }
+
+void ManagerLineEdit::setRefusalNote(const QString &text) {
+    m_refusalNote = text;
+    if (m_note && text.isEmpty())
+        m_note->hideNote();
+}
 
 void ManagerLineEdit::keyPressEvent(QKeyEvent *event) {
     if (!isReadOnly()) {

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class InputNote;
+
 // The unit manager's input boxes. What is typed, pasted or dropped passes a filter before it
 // reaches the box; whatever the filter refuses is not inserted and the box beeps. The system
 // clipboard is only read, never changed.
@@ -37,6 +39,10 @@ public:
     bool insertFiltered(const QString &incoming, bool pasted);
     void pasteFiltered();
 
+    // The note shown at the box whenever it refuses something (empty: it only beeps). It
+    // goes away at the next text the box takes.
+    void setRefusalNote(const QString &text);
+
 signals:
     // The text changed by the user (typing, pasting, deleting), after filtering.
     void userEdited(const QString &text);
@@ -49,6 +55,8 @@ protected:
 
 private:
     ManagerBoxFilter m_filter;
+    QString m_refusalNote;
+    InputNote *m_note = nullptr; // made when first needed
 };
 
 class ManagerTextEdit : public QPlainTextEdit {
