@@ -286,6 +286,21 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         LoadCase{"NewerVersionFirstReadsNothing", unitBytes({"v1.01"}) + kOneMain, UnitLoadStatus::TooNew,
                  [](const UnitLoadResult &r) { EXPECT_TRUE(r.table[0].isEmptyRow()); }},
+        // A byte order mark in front of the first line does not hide the version it names.
+        LoadCase{"NewerVersionBehindAByteOrderMark", "\xEF\xBB\xBF" + unitBytes({"v1.01"}) + kOneMain,
+                 UnitLoadStatus::TooNew,
+                 [](const UnitLoadResult &r) {
+                     EXPECT_EQ(r.failedLine, 1);
+                     EXPECT_TRUE(r.table[0].isEmptyRow());
+                 }},
+        LoadCase{"CurrentVersionBehindAByteOrderMark",
+                 "\xEF\xBB\xBF" + unitBytes({"v1.00", "i0;16.11.2005;1;00.00.0000"}) + kOneMain,
+                 UnitLoadStatus::Ok,
+                 [](const UnitLoadResult &r) {
+                     EXPECT_TRUE(r.notes.isEmpty());
+                     EXPECT_EQ(r.info.Created, QStringLiteral("16.11.2005"));
+                     EXPECT_EQ(r.table[0].Foreign, QStringLiteral("first"));
+                 }},
         LoadCase{"OlderAndCurrentVersionsLoad", unitBytes({"v0.50"}) + kOneMain + unitBytes({"v1.00"}),
                  UnitLoadStatus::Ok,
                  [](const UnitLoadResult &r) { EXPECT_EQ(r.table[0].Foreign, QStringLiteral("first")); }},

@@ -4,6 +4,7 @@
 #include "shared/text/Cp1252.h"
 #include "shared/text/Numbers.h"
 #include "shared/text/TextFile.h"
+#include "trainer/units/UnitVersions.h"
 
 #include <QFileInfo>
 
@@ -148,6 +149,8 @@ private:
 };
 
 bool UnitReader::line(QByteArrayView bytes, qint64 number) {
+    if (number == 1)
+        bytes = UnitFile_WithoutByteOrderMark(bytes);
     if (bytes.isEmpty())
         return true;
     const bool enclosed = isEnclosed(bytes);
@@ -169,7 +172,7 @@ bool UnitReader::headerOrVersionLine(QByteArrayView bytes, qint64 number, bool e
         return undefinedByte(number, bytes[bad]);
     const qsizetype last = text.size() - 1; // position of the line's last character
     if (bytes[1] == 'v') {
-        const QString version = span(text, 2, 6);
+        const QString version = UnitFile_FirstLineVersion(bytes);
         if (Number_Val(version) > m_supportedVersion)
             return fail(number, UnitLoadStatus::TooNew,
                         QStringLiteral("Line %1: the file version %2 is newer than %3, the version this "

@@ -74,6 +74,14 @@ QString unquoted(const QString &line) {
     return line;
 }
 
+// The decoded lines of a file without a byte order mark in front of the first one.
+QStringList withoutByteOrderMark(QStringList lines) {
+    const QString mark = QString::fromLatin1(kUtf8ByteOrderMark); // its bytes as Windows-1252 reads them
+    if (!lines.isEmpty() && lines.front().startsWith(mark))
+        lines.front().remove(0, mark.size());
+    return lines;
+}
+
 QString quoted(const QString &text) { return u'"' + text + u'"'; }
 
 // Reads the first lines of a file (at most count), decoded. False with the fault when
@@ -102,6 +110,31 @@ bool readFirstLines(const QString &path, int count, QStringList &lines, Fault &f
         fault = accessError(reader.errorString());
         return false;
     }
+    return true;
+}
+
+// The bytes of the file's first line. False with the fault when the file cannot be opened
+// or read, is empty, or the line holds a byte that Windows-1252 leaves undefined.
+bool readFirstLine(const QString &path, QByteArray &first, Fault &fault) {
+    if (!QFileInfo::exists(path)) {
+        fault = notFound();
+        return false;
+    }
+    LineReader reader(path);
+    if (!reader.open()) {
+        fault = accessError(reader.errorString());
+        return false;
+    }
+    QByteArrayView bytes;
+    if (!reader.next(bytes)) {
+        fault = reader.failed() ? accessError(reader.errorString()) : pastEnd();
+        return false;
+    }
+    if (QString text; !Cp1252::decode(bytes, text)) {
+        fault = formatError(QStringLiteral("line 1 holds a byte that Windows-1252 leaves undefined"));
+        return false;
+    }
+    first = bytes.toByteArray();
     return true;
 }
 
@@ -136,24 +169,38 @@ QString headerValue(const QString &path, int index, const QString &message,
 
 void FileLXU_SetDateSource(std::function<QDate()> source) { g_today = std::move(source); }
 
+QByteArrayView UnitFile_WithoutByteOrderMark(QByteArrayView firstLine) {
+    if (firstLine.startsWith(QByteArrayView(kUtf8ByteOrderMark)))
+        firstLine = firstLine.sliced(sizeof kUtf8ByteOrderMark - 1);
+    return firstLine;
+}
+
+bool UnitFile_IsVersionLine(QByteArrayView firstLine) {
+    const QByteArrayView line = UnitFile_WithoutByteOrderMark(firstLine);
+    return line.size() >= 2 && line[1] == 'v';
+}
+
+QString UnitFile_FirstLineVersion(QByteArrayView firstLine) {
+    if (!UnitFile_IsVersionLine(firstLine))
+        return QStringLiteral("0.00");
+    const QByteArrayView line = UnitFile_WithoutByteOrderMark(firstLine);
+    QString version;
+    Cp1252::decode(line.sliced(2).first(std::min<qsizetype>(4, line.size() - 2)), version);
+    return version;
+}
+
 QString FileLXU_GetFormatVersion(const QString &path) {
-    QStringList lines;
+    QByteArray first;
     Fault fault;
-    if (readFirstLines(path, 1, lines, fault) && lines.isEmpty())
-        fault = pastEnd();
-    if (lines.isEmpty()) {
-        Error_Report(QStringLiteral("An error occurred while trying to receive file format information."),
-                     QStringLiteral("Module1_FileLXU_GetFormatVersion(") + path + u')',
-                     QStringLiteral("The file \"") + path +
-                         QStringLiteral("\" is defect or contains an unsupported file format.\n") +
-                         fault.detail() + u'.',
-                     false);
-        return QString();
-    }
-    const QString &first = lines.front();
-    if (first.size() >= 2 && first[1] == u'v')
-        return midClamped(first, 2, 4);
-    return QStringLiteral("0.00");
+    if (readFirstLine(path, first, fault))
+        return UnitFile_FirstLineVersion(first);
+    Error_Report(QStringLiteral("An error occurred while trying to receive file format information."),
+                 QStringLiteral("Module1_FileLXU_GetFormatVersion(") + path + u')',
+                 QStringLiteral("The file \"") + path +
+                     QStringLiteral("\" is defect or contains an unsupported file format.\n") +
+                     fault.detail() + u'.',
+                 false);
+    return QString();
 }
 
 bool FileLXU_ConvertToRecentVersion(const QString &path, QString *problem) {
@@ -185,7 +232,7 @@ UnitConvertOutcome FileLXU_Convert(const QString &path, QString *problem) {
         while (reader.next(bytes)) {
             if (bytes.isEmpty())
                 continue;
-            if (bytes.size() >= 2 && bytes[1] == 'v')
+            if (UnitFile_IsVersionLine(bytes))
                 return UnitConvertOutcome::Unchanged;
             break;
         }
@@ -200,10 +247,11 @@ UnitConvertOutcome FileLXU_Convert(const QString &path, QString *problem) {
         report(faultOf(read));
         return UnitConvertOutcome::Failed;
     }
+    const QStringList lines = withoutByteOrderMark(read.lines);
     qsizetype first = 0;
-    while (first < read.lines.size() && read.lines[first].isEmpty())
+    while (first < lines.size() && lines[first].isEmpty())
         ++first;
-    return FileLXU_ConvertFrom000(read.lines.mid(first), path, problem) ? UnitConvertOutcome::Converted
+    return FileLXU_ConvertFrom000(lines.mid(first), path, problem) ? UnitConvertOutcome::Converted
                                                                        : UnitConvertOutcome::Failed;
 }
 
@@ -263,7 +311,7 @@ bool FileLXU_ChangePropLastTest(const QString &path, const QString &date) {
     }
     QStringList elements;
     elements.reserve(read.lines.size());
-    for (const QString &line : read.lines) {
+    for (const QString &line : withoutByteOrderMark(read.lines)) {
         const QString text = unquoted(line);
         if (elements.isEmpty())
             elements.append(text);
