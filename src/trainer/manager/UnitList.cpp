@@ -2,6 +2,7 @@
 
 #include "shared/errors/ErrorReport.h"
 #include "shared/files/Paths.h"
+#include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
 #include "shared/text/Cp1252.h"
 #include "shared/text/Numbers.h"
@@ -151,7 +152,7 @@ UnitListing Files_UnitsGetAll(const QString &folder, bool convert, const UnitLis
         UnitHeader header = UnitHeader_Read(item.Path);
         if (convert && header.Readable && UnitList_NeedsConversion(header.Version)) {
             if (callbacks.status)
-                callbacks.status(586);
+                callbacks.status(TextNo(586));
             if (FileLXU_ConvertToRecentVersion(item.Path)) {
                 item.Converted = true;
                 ++listing.ConvertedCount;

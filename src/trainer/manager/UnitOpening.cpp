@@ -27,7 +27,7 @@ QString UnitOpeningContext::todayText() const {
 
 UnitLoadStatus Files_LoadUnitToArray(const QString &path, int mode, const UnitOpeningContext &context,
                                      UnitOpeningPort &port, VocTable &table) {
-    port.status_Show(564);
+    port.status_Show(TextNo(564));
     UnitLoadResult loaded = UnitStore_Load(path);
     port.status_Show(0);
     switch (loaded.status) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/lang/LangTexts.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,7 +33,7 @@ struct AnswerForm {
 // text 352 (kNoMeaningText).
 QList<AnswerForm> Study_AnwserFormsGetAll(QStringView answer, const AnswerOptions &options);
 
-inline constexpr int kNoMeaningText = 352;
+inline constexpr int kNoMeaningText = TextNo(352);
 
 // The text of a meaning without its first bracketed part: the text before the first "("
 // followed directly by the text after the first ")" behind it (the text before the "("

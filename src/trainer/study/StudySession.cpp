@@ -1,6 +1,7 @@
 #include "trainer/study/StudySession.h"
 
 #include "shared/files/Paths.h"
+#include "shared/lang/LangTexts.h"
 #include "shared/text/Numbers.h"
 
 #include <algorithm>
@@ -227,15 +228,15 @@ void StudySession::printQuestion() {
             const int required = m_settings.MeaningsRequired;
             StudyText hint;
             if (required == MeaningsRequired_All && n == 1) {
-                hint = {text(344)};
+                hint = {text(TextNo(344))};
             } else if (required == MeaningsRequired_All) {
-                hint = {text(345), plain(u' ' + QString::number(n) + u' '), text(346)};
+                hint = {text(TextNo(345)), plain(u' ' + QString::number(n) + u' '), text(TextNo(346))};
                 m_screen.severalMeanings = true;
             } else if (required == MeaningsRequired_One) {
-                hint = {text(347)};
+                hint = {text(TextNo(347))};
             } else {
                 const int k = m_judge.requiredCount(n, required);
-                hint = {text(348), plain(u' ' + QString::number(k) + u' '), text(349)};
+                hint = {text(TextNo(348)), plain(u' ' + QString::number(k) + u' '), text(TextNo(349))};
                 m_screen.severalMeanings = k > 1;
             }
             setStatus(hint, StudyFont::Native, StudyColour::Teal);
@@ -373,7 +374,7 @@ void StudySession::checkInput() {
             addToRepeat(m_currentIndex);
         else if (!m_repeatPhase)
             ++m_rightCount;
-        statusNo = m_userGotHelp ? 357 : 359;
+        statusNo = m_userGotHelp ? TextNo(357) : TextNo(359);
         colour = StudyColour::Green;
         break;
     case StudyOutcome::Incomplete:
@@ -382,7 +383,7 @@ void StudySession::checkInput() {
         addToRepeat(m_currentIndex);
         if (m_settings.AcousticSignal)
             m_port.beep();
-        statusNo = m_timedOut ? 360 : 361;
+        statusNo = m_timedOut ? TextNo(360) : TextNo(361);
         break;
     case StudyOutcome::Wrong:
         m_screen.picture = StudyPicture::Wrong;
@@ -390,10 +391,10 @@ void StudySession::checkInput() {
         addToRepeat(m_currentIndex);
         if (m_settings.AcousticSignal)
             m_port.beep();
-        statusNo = 362;
+        statusNo = TextNo(362);
         break;
     }
-    setStatus({text(statusNo), plain(QStringLiteral("\n")), text(358)}, StudyFont::Default, colour);
+    setStatus({text(statusNo), plain(QStringLiteral("\n")), text(TextNo(358))}, StudyFont::Default, colour);
     m_state = StudyState::Outcome;
     statsRefresh();
 }
@@ -433,10 +434,10 @@ void StudySession::statsRefresh() {
         return;
     const int total = static_cast<int>(m_vocs.size());
     const int done = m_currentIndex + 1;
-    m_screen.progressLabel = {text(341), plain(QStringLiteral(" (") + QString::number(done) + u' '), text(350),
-                              plain(u' ' + QString::number(total) + u')')};
-    m_screen.successLabel = {text(342), plain(QStringLiteral(" (") + QString::number(m_rightCount) + u' '), text(351),
-                             plain(QStringLiteral(")"))};
+    m_screen.progressLabel = {text(TextNo(341)), plain(QStringLiteral(" (") + QString::number(done) + u' '),
+                              text(TextNo(350)), plain(u' ' + QString::number(total) + u')')};
+    m_screen.successLabel = {text(TextNo(342)), plain(QStringLiteral(" (") + QString::number(m_rightCount) + u' '),
+                             text(TextNo(351)), plain(QStringLiteral(")"))};
     m_screen.progressPercent = total > 0 ? static_cast<int>(Round_HalfEven(100LL * done, total)) : 0;
     m_screen.successPercent = total > 0 ? static_cast<int>(Round_HalfEven(100LL * m_rightCount, total)) : 0;
 }
@@ -452,7 +453,8 @@ void StudySession::hint() {
     if (!answerFontIsDefault)
         setStatus({plain(hint)}, foreignAnswer ? StudyFont::Foreign : StudyFont::Native, StudyColour::Teal);
     else
-        setStatus({text(355), plain(QStringLiteral(" \"") + hint + u'"')}, StudyFont::Default, StudyColour::Teal);
+        setStatus({text(TextNo(355)), plain(QStringLiteral(" \"") + hint + u'"')}, StudyFont::Default,
+                  StudyColour::Teal);
 }
 
 void StudySession::togglePad() {
@@ -568,7 +570,7 @@ void StudySession::finish(StudyEnd end) {
     switch (end) {
     case StudyEnd::Results: m_port.results_Open(); break;
     case StudyEnd::NoMeaning:
-        m_port.message_Show(352);
+        m_port.message_Show(TextNo(352));
         m_port.window_Close();
         break;
     case StudyEnd::Closed: m_port.window_Close(); break;
@@ -592,11 +594,11 @@ StudyLayout Study_Layout(const StudySettings &settings, int screenWidthPixels, b
         l.inputVisible = settings.ShowInputField;
         l.successVisible = false;
         l.statusVisible = false;
-        l.keyHelpTexts = {304, 305, 301, 303};
+        l.keyHelpTexts = {TextNo(304), TextNo(305), TextNo(301), TextNo(303)};
         l.keyHelpHintVisible = false;
         l.keyHelpPadVisible = settings.ShowInputField;
     } else {
-        l.keyHelpTexts = {300, 302, 301, 303};
+        l.keyHelpTexts = {TextNo(300), TextNo(302), TextNo(301), TextNo(303)};
         if (settings.isManualTest()) {
             l.keyHelpEnterVisible = false;
             l.keyHelpHintVisible = false;

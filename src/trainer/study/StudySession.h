@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/lang/LangTexts.h"
 #include "trainer/study/StudyOptions.h"
 #include "trainer/study/StudyQuestions.h"
 #include "trainer/study/StudyRandom.h"
@@ -303,15 +304,15 @@ struct StudyLayout {
     bool successVisible = true;       // success label and bar
     bool statusVisible = true;
     bool timeBarVisible = false;
-    int progressLabelText = 341;
-    int successLabelText = 342;
-    int timeLabelText = 340;
+    int progressLabelText = TextNo(341);
+    int successLabelText = TextNo(342);
+    int timeLabelText = TextNo(340);
     QList<int> keyHelpTexts;          // the items of the key-help bar in order
     bool keyHelpEnterVisible = true;
     bool keyHelpHintVisible = true;
     bool keyHelpPadVisible = true;
-    int introLabelText = 363;
-    int introStartText = 364;
+    int introLabelText = TextNo(363);
+    int introStartText = TextNo(364);
     StudyText unitLabel;              // the studied file, top right
 };
 
@@ -321,4 +322,4 @@ StudyLayout Study_Layout(const StudySettings &settings, int screenWidthPixels, b
                          const QString &fullPath, const QString &dataRoot);
 
 // The tooltip text number of pad button i (0 to 68).
-inline int StudyPad_TooltipText(int i) { return 370 + i; }
+inline int StudyPad_TooltipText(int i) { return TextNoRun(370, 69)[i]; }
