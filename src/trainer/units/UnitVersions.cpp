@@ -113,31 +113,6 @@ bool readFirstLines(const QString &path, int count, QStringList &lines, Fault &f
     return true;
 }
 
-// The bytes of the file's first line. False with the fault when the file cannot be opened
-// or read, is empty, or the line holds a byte that Windows-1252 leaves undefined.
-bool readFirstLine(const QString &path, QByteArray &first, Fault &fault) {
-    if (!QFileInfo::exists(path)) {
-        fault = notFound();
-        return false;
-    }
-    LineReader reader(path);
-    if (!reader.open()) {
-        fault = accessError(reader.errorString());
-        return false;
-    }
-    QByteArrayView bytes;
-    if (!reader.next(bytes)) {
-        fault = reader.failed() ? accessError(reader.errorString()) : pastEnd();
-        return false;
-    }
-    if (QString text; !Cp1252::decode(bytes, text)) {
-        fault = formatError(QStringLiteral("line 1 holds a byte that Windows-1252 leaves undefined"));
-        return false;
-    }
-    first = bytes.toByteArray();
-    return true;
-}
-
 bool isCurrentVersionText(const QString &version) {
     return !version.isEmpty() &&
            Number_Val(version) == Number_Val(QString::fromLatin1(kUnitFileVersion));
@@ -190,17 +165,22 @@ QString UnitFile_FirstLineVersion(QByteArrayView firstLine) {
 }
 
 QString FileLXU_GetFormatVersion(const QString &path) {
-    QByteArray first;
+    QStringList lines;
     Fault fault;
-    if (readFirstLine(path, first, fault))
-        return UnitFile_FirstLineVersion(first);
-    Error_Report(QStringLiteral("An error occurred while trying to receive file format information."),
-                 QStringLiteral("Module1_FileLXU_GetFormatVersion(") + path + u')',
-                 QStringLiteral("The file \"") + path +
-                     QStringLiteral("\" is defect or contains an unsupported file format.\n") +
-                     fault.detail() + u'.',
-                 false);
-    return QString();
+    if (readFirstLines(path, 1, lines, fault) && lines.isEmpty())
+        fault = pastEnd();
+    if (lines.isEmpty()) {
+        Error_Report(QStringLiteral("An error occurred while trying to receive file format information."),
+                     QStringLiteral("Module1_FileLXU_GetFormatVersion(") + path + u')',
+                     QStringLiteral("The file \"") + path +
+                         QStringLiteral("\" is defect or contains an unsupported file format.\n") +
+                         fault.detail() + u'.',
+                     false);
+        return QString();
+    }
+    QByteArray first; // the line's own bytes again: it was decoded from Windows-1252
+    Cp1252::encodeAppend(lines.front(), first);
+    return UnitFile_FirstLineVersion(first);
 }
 
 bool FileLXU_ConvertToRecentVersion(const QString &path, QString *problem) {
