@@ -1,20 +1,21 @@
 #pragma once
 
 #include <QList>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QtGlobal>
 
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <type_traits>
-#include <vector>
 
 // An ordered list of slots numbered from 0, in which a slot that holds nothing but the
 // blank value costs one pointer: a unit of many empty entry lines stays small. Reading a
 // slot gives its value (the shared blank one for an empty slot); writing access (the
 // non-const operator[], first(), last() and iteration) gives the slot a value of its own.
-// References to slots stay valid while the list grows.
+// References to slots stay valid while the list grows. Like Qt's containers, a copy
+// shares the values until either side writes into a slot, so copying a table is cheap.
 //
 // T provides a static T::blank() (the value of an empty slot) and bool isBlank() const
 // (true when a value is the same as the blank one, so that it need not be kept).
@@ -71,38 +72,20 @@ public:
         for (const T &value : values)
             append(value);
     }
-    SlotList(const SlotList &other) {
-        m_slots.reserve(other.m_slots.size());
-        for (const std::unique_ptr<T> &slot : other.m_slots)
-            m_slots.push_back(slot ? std::make_unique<T>(*slot) : nullptr);
-    }
-    SlotList &operator=(const SlotList &other) {
-        if (this != &other) {
-            SlotList copy(other);
-            m_slots.swap(copy.m_slots);
-        }
-        return *this;
-    }
-    SlotList(SlotList &&) noexcept = default;
-    SlotList &operator=(SlotList &&) noexcept = default;
-    ~SlotList() = default;
-
     qsizetype size() const { return qsizetype(m_slots.size()); }
     qsizetype count() const { return size(); }
     bool isEmpty() const { return m_slots.empty(); }
 
     const T &operator[](qsizetype i) const {
-        Q_ASSERT(i >= 0 && i < size());
-        const std::unique_ptr<T> &slot = m_slots[size_t(i)];
-        return slot ? *slot : blank();
+        const Slot &slot = m_slots[i];
+        return slot ? slot.constData()->value : blank();
     }
     const T &at(qsizetype i) const { return (*this)[i]; }
     T &operator[](qsizetype i) {
-        Q_ASSERT(i >= 0 && i < size());
-        std::unique_ptr<T> &slot = m_slots[size_t(i)];
+        Slot &slot = m_slots[i];
         if (!slot)
-            slot = std::make_unique<T>(blank());
-        return *slot;
+            slot = Slot(new Node(blank()));
+        return slot.data()->value; // a value shared with a copy is copied first
     }
     T &first() { return (*this)[0]; }
     T &last() { return (*this)[size() - 1]; }
@@ -111,17 +94,17 @@ public:
     const T &constFirst() const { return (*this)[0]; }
     const T &constLast() const { return (*this)[size() - 1]; }
 
-    void append(const T &value) { m_slots.push_back(keep(T(value))); }
-    void append(T &&value) { m_slots.push_back(keep(std::move(value))); }
-    void insert(qsizetype i, const T &value) { m_slots.insert(m_slots.begin() + i, keep(T(value))); }
-    void removeAt(qsizetype i) { m_slots.erase(m_slots.begin() + i); }
-    void reserve(qsizetype count) { m_slots.reserve(size_t(count)); }
+    void append(const T &value) { m_slots.append(keep(T(value))); }
+    void append(T &&value) { m_slots.append(keep(std::move(value))); }
+    void insert(qsizetype i, const T &value) { m_slots.insert(i, keep(T(value))); }
+    void removeAt(qsizetype i) { m_slots.removeAt(i); }
+    void reserve(qsizetype count) { m_slots.reserve(count); }
     // New slots are empty.
-    void resize(qsizetype count) { m_slots.resize(size_t(count)); }
+    void resize(qsizetype count) { m_slots.resize(count); }
     void clear() { m_slots.clear(); }
 
     // True when slot i holds a value of its own (false for a slot never written into).
-    bool holdsValue(qsizetype i) const { return bool(m_slots[size_t(i)]); }
+    bool holdsValue(qsizetype i) const { return bool(m_slots[i]); }
 
     // The values in order, as a plain list.
     QList<T> toList() const {
@@ -140,15 +123,17 @@ public:
     const_iterator cend() const { return end(); }
 
 private:
+    struct Node : QSharedData {
+        explicit Node(T v) : value(std::move(v)) {}
+        T value;
+    };
+    using Slot = QSharedDataPointer<Node>; // null for an empty slot
+
     static const T &blank() {
         static const T value = T::blank();
         return value;
     }
-    static std::unique_ptr<T> keep(T &&value) {
-        if (value.isBlank())
-            return nullptr;
-        return std::make_unique<T>(std::move(value));
-    }
+    static Slot keep(T &&value) { return value.isBlank() ? Slot() : Slot(new Node(std::move(value))); }
 
-    std::vector<std::unique_ptr<T>> m_slots;
+    QList<Slot> m_slots;
 };
