@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 
 // An ordered list of slots numbered from 0, in which a slot that holds nothing but the
 // blank value costs one pointer: a unit of many empty entry lines stays small. Reading a
@@ -72,9 +73,10 @@ public:
         for (const T &value : values)
             append(value);
     }
-    qsizetype size() const { return qsizetype(m_slots.size()); }
+
+    qsizetype size() const { return m_slots.size(); }
     qsizetype count() const { return size(); }
-    bool isEmpty() const { return m_slots.empty(); }
+    bool isEmpty() const { return m_slots.isEmpty(); }
 
     const T &operator[](qsizetype i) const {
         const Slot &slot = m_slots[i];
