@@ -123,6 +123,19 @@ TEST_F(FixedToday, UnquotedAndShortLinesAndLeadingEmptyLines) {
                                           "\"3<;>M<;>owl<;>Eule<;><;>\"\r\n"));
 }
 
+// An old unit saved with a byte order mark is converted as version 0.00; the mark does not
+// become part of its first entry.
+TEST_F(FixedToday, OldFileBehindAByteOrderMarkLosesTheMark) {
+    const QString path = dir.filePath("bom-old.lxu");
+    writeBytes(path, "\xEF\xBB\xBF\"1<;>M<;>dog<;>Hund<;><;>\"\r\n");
+    EXPECT_TRUE(FileLXU_ConvertToRecentVersion(path));
+    EXPECT_EQ(readBytes(path), QByteArray("\"v1.00\"\r\n"
+                                          "\"i0;03.02.2009;1;00.00.0000\"\r\n"
+                                          "\"i1;\"\r\n"
+                                          "\"i2;\"\r\n"
+                                          "\"1<;>M<;>dog<;>Hund<;><;>\"\r\n"));
+}
+
 TEST_F(FixedToday, EmptyFileBecomesAUnitWithoutEntries) {
     const QString path = dir.filePath("empty.lxu");
     writeBytes(path, "");
