@@ -1,6 +1,7 @@
 // Loading and saving units of 1,000, 10,000 and 100,000 main entries with two sub entries
 // each, and a plain line count of the same files for comparison. The peak memory of one
-// load is measured in a fresh process (this program started again with --peak-load=FILE).
+// load is measured in a fresh process (this program started again with --peak-load=FILE),
+// also for files of empty entry lines, whose slots must cost little.
 
 #include "BenchFigures.h"
 #include "BenchUnits.h"
@@ -19,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +36,10 @@ public:
         return files;
     }
     QString unit(int mains) const { return m_paths.at(mains); }
+    // About 20 MB of empty main entry lines ("<;>M"), or of one main entry line followed by
+    // empty sub entry lines ("<;>S").
+    QString emptyMains() const { return m_emptyMains; }
+    QString emptySubs() const { return m_emptySubs; }
     QString scratch(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
 private:
@@ -47,9 +53,15 @@ private:
             }
             m_paths[mains] = path;
         }
+        constexpr int kEmptyLines = 3500000;
+        m_emptyMains = m_dir.filePath(QStringLiteral("empty-mains.lxu"));
+        BenchUnits_WriteFile(m_emptyMains, QByteArray("<;>M\r\n").repeated(kEmptyLines));
+        m_emptySubs = m_dir.filePath(QStringLiteral("empty-subs.lxu"));
+        BenchUnits_WriteFile(m_emptySubs, "<;>M\r\n" + QByteArray("<;>S\r\n").repeated(kEmptyLines));
     }
     QTemporaryDir m_dir;
     std::map<int, QString> m_paths;
+    QString m_emptyMains, m_emptySubs;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -58,7 +70,7 @@ void BM_UnitLoad(benchmark::State &state) {
     const QString path = Files::get().unit(int(state.range(0)));
     for (auto _ : state) {
         auto loaded = std::make_unique<UnitLoadResult>(UnitStore_Load(path));
-        benchmark::DoNotOptimize(loaded->table.data());
+        benchmark::DoNotOptimize(loaded->table);
         if (loaded->status != UnitLoadStatus::Ok)
             state.SkipWithError("load failed");
         state.PauseTiming();
@@ -160,6 +172,12 @@ void figures(const BenchResults &results) {
     Bench_Figure("unit_save_100k_ms", results.ms("BM_UnitSave/100000"), "ms");
     const long long peak = peakOfLoadInFreshProcess(Files::get().unit(100000));
     Bench_Figure("unit_load_peak_mb", peak < 0 ? std::nan("") : double(peak) / 1e6, "mb");
+    // What loading a file of empty entry lines adds to the peak, per byte of the file.
+    for (const auto &[name, path] : {std::pair{"unit_load_empty_mains_peak_vs_size", Files::get().emptyMains()},
+                                     std::pair{"unit_load_empty_subs_peak_vs_size", Files::get().emptySubs()}}) {
+        const long long emptyPeak = peakOfLoadInFreshProcess(path);
+        Bench_Figure(name, emptyPeak < 0 ? std::nan("") : double(emptyPeak) / double(QFile(path).size()), "x");
+    }
     Bench_Figure("unit_load_vs_linecount", load100k / lines100k, "x");
     Bench_Figure("unit_load_growth_10k_to_100k", load10k > 0 ? load100k / load10k : std::nan(""), "x");
     Bench_Figure("unit_file_100k_mb", double(QFile(Files::get().unit(100000)).size()) / 1e6, "mb");

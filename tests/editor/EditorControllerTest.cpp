@@ -246,7 +246,7 @@ TEST_F(EditorControllerTest, SubListGoesBackEvenWithoutAnEdit) {
         if (way.enterSubList)
             editor.Key_ShiftTab();
         way.back(editor);
-        const QList<SubVoc> &subs = editor.doc().table()[0].Subs;
+        const SlotList<SubVoc> &subs = editor.doc().table()[0].Subs;
         ASSERT_EQ(subs.size(), 1) << way.name;
         EXPECT_EQ(subs[0].Foreign, QStringLiteral("whole")) << way.name;
         EXPECT_FALSE(state.Modified) << way.name;

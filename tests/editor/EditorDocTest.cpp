@@ -36,7 +36,7 @@ TEST(EditorDoc, SubListWriteBackDropsRowsWithoutWordOrMeaning) {
     }
     doc.subItemsSave();
 
-    const QList<SubVoc> &subs = doc.table()[0].Subs;
+    const auto &subs = doc.table()[0].Subs;
     ASSERT_EQ(subs.size(), 2);
     EXPECT_EQ(subs[0].Foreign, QStringLiteral("both"));
     EXPECT_EQ(subs[1].Foreign, QStringLiteral("  spaced "));

@@ -469,7 +469,7 @@ private slots:
         table[0].Subs = {SubVoc{QStringLiteral("half"), QString(), QStringLiteral("p"), QString()},
                          SubVoc{QStringLiteral("whole"), QStringLiteral("ganz"), QString(), QString()}};
         VocTable whole = table;
-        whole[0].Subs.removeFirst();
+        whole[0].Subs.removeAt(0);
         const QString path = writeUnit(QStringLiteral("Half"), whole);
         const QByteArray withoutHalf = fileBytes(path);
         writeUnit(QStringLiteral("Half"), table);

@@ -19,11 +19,38 @@ struct Use {
     int line = 0;
 };
 
-// The first place each literal text number is used in the sources: LangText(<number>), and
-// StudyTextPart::text(<number>), the pack-text pieces the study logic hands to its windows.
+struct NumberUse {
+    int number = 0;
+    int line = 0; // from 1
+};
+
+// Every text number the source text writes: LangText(<number>), TextNo(<number>) (a number
+// handed on through an array, a field or a helper), StudyTextPart::text(<number>) (the
+// pack-text pieces the study logic hands to its windows), and each number of
+// TextNoRun(<first>, <count>).
+QList<NumberUse> textNumberUses(const QString &source) {
+    static const QRegularExpression single(
+        QStringLiteral(R"(\b(?:LangText|TextNo|StudyTextPart::text)\s*\(\s*(\d+)\s*\))"));
+    static const QRegularExpression run(QStringLiteral(R"(\bTextNoRun\s*[({]\s*(\d+)\s*,\s*(\d+)\s*[)}])"));
+    QList<NumberUse> uses;
+    const QStringList lines = source.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int line = int(i + 1);
+        for (auto match = single.globalMatch(lines[i]); match.hasNext();)
+            uses.append(NumberUse{match.next().captured(1).toInt(), line});
+        for (auto match = run.globalMatch(lines[i]); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            const int first = m.captured(1).toInt();
+            const int count = m.captured(2).toInt();
+            for (int k = 0; k < count; ++k)
+                uses.append(NumberUse{first + k, line});
+        }
+    }
+    return uses;
+}
+
+// The first place each text number is used in the sources.
 QMap<int, Use> scanTextNumbers(int *filesScanned) {
-    static const QRegularExpression call(
-        QStringLiteral(R"(\b(?:LangText|StudyTextPart::text)\s*\(\s*(\d+)\s*\))"));
     const QString root = QStringLiteral(LEXITOR_SOURCE_DIR);
     QMap<int, Use> uses;
     *filesScanned = 0;
@@ -38,15 +65,9 @@ QMap<int, Use> scanTextNumbers(int *filesScanned) {
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             ++*filesScanned;
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                auto match = call.globalMatch(lines[i]);
-                while (match.hasNext()) {
-                    const int number = match.next().captured(1).toInt();
-                    if (!uses.contains(number))
-                        uses.insert(number, Use{path.mid(root.size() + 1), int(i + 1)});
-                }
-            }
+            for (const NumberUse &use : textNumberUses(QString::fromUtf8(file.readAll())))
+                if (!uses.contains(use.number))
+                    uses.insert(use.number, Use{path.mid(root.size() + 1), use.line});
         }
     }
     return uses;
@@ -83,6 +104,29 @@ QString listNumbers(QSet<int> numbers) {
 }
 
 const char *const kPacks[] = {"german.lng", "english.lng"};
+
+// The scan sees numbers written into the call, through the marker in arrays, fields and
+// helper arguments, and in runs; a bare number is no text number.
+TEST(LanguagePackCompleteness, ScanSeesEveryFormOfATextNumber) {
+    const QString sample = QStringLiteral(
+        "label->setText(LangText( 12 ));\n"
+        "const int captions[2] = {TextNo(455), TextNo(456)};\n"
+        "for (int i = 0; i < 2; ++i) button[i]->setText(LangText(captions[i]));\n"
+        "const std::pair<int, int> infoTexts[] = {{1, TextNo(90)}, {2, TextNo(91)}};\n"
+        "c.DetailsTextNo = shown ? TextNo(555) : TextNo(554);\n"
+        "port.ask(TextNo(230), MessageIcon::Warning);\n"
+        "tip->setToolTip(LangText(TextNoRun(330, 3)[i]));\n"
+        "hint = {StudyTextPart::text(344)};\n"
+        "const int width = 400; QColor(190, 200, 220); text(7);\n");
+    QList<int> numbers;
+    QList<int> lines;
+    for (const NumberUse &use : textNumberUses(sample)) {
+        numbers.append(use.number);
+        lines.append(use.line);
+    }
+    EXPECT_EQ(numbers, (QList<int>{12, 455, 456, 90, 91, 555, 554, 230, 330, 331, 332, 344}));
+    EXPECT_EQ(lines, (QList<int>{1, 2, 2, 4, 4, 5, 5, 6, 7, 7, 7, 8}));
+}
 
 TEST(LanguagePackCompleteness, EveryUsedTextExistsInBothPacks) {
     int filesScanned = 0;

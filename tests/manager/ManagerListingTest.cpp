@@ -154,7 +154,7 @@ TEST(UnitListing, HeadersGiveColumnsOldUnitsConvertedDamagedOnesHideNothing) {
     EXPECT_EQ(statuses, (QList<int>{586, 586}));
 
     // Damaged headers keep their item with blank columns; the file is left as it was.
-    for (const char *name : {"broken", "undefined", "bom"}) {
+    for (const char *name : {"broken", "undefined"}) {
         const UnitListItem *item = find(listing, QString::fromLatin1(name));
         ASSERT_TRUE(item) << name;
         EXPECT_FALSE(item->headerRead()) << name;
@@ -163,14 +163,22 @@ TEST(UnitListing, HeadersGiveColumnsOldUnitsConvertedDamagedOnesHideNothing) {
         EXPECT_EQ(UnitListItem_Text(*item, 2, 0), "") << name;
         EXPECT_EQ(UnitListItem_Text(*item, 4, 0), "") << name;
     }
-    EXPECT_TRUE(readBytes(env.path(QStringLiteral("bom.lxu"))).startsWith("\xEF\xBB\xBF"));
+    // A current unit behind a byte order mark is listed as its version, and left as it is.
+    const UnitListItem *bom = find(listing, QStringLiteral("bom"));
+    ASSERT_TRUE(bom);
+    EXPECT_FALSE(bom->Converted);
+    EXPECT_EQ(bom->Created, "16.11.2005");
+    EXPECT_EQ(bom->Count, 1);
+    EXPECT_EQ(readBytes(env.path(QStringLiteral("bom.lxu"))),
+              "\xEF\xBB\xBF\"v1.00\"\r\n\"i0;16.11.2005;1;00.00.0000\"\r\n");
     EXPECT_EQ(find(listing, QStringLiteral("zz"))->Count, 9);
 
     // One report for the whole listing names every damaged file.
     ASSERT_EQ(reports.records.size(), 1);
     EXPECT_TRUE(reports.records[0].contains(QStringLiteral("An error occurred while converting a file!")));
-    for (const char *name : {"broken.lxu", "undefined.lxu", "bom.lxu"})
+    for (const char *name : {"broken.lxu", "undefined.lxu"})
         EXPECT_TRUE(reports.records[0].contains(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(reports.records[0].contains(QStringLiteral("bom.lxu")));
     // The linked file outside the user's folder was neither listed nor converted.
     EXPECT_EQ(readBytes(outside.path() + QStringLiteral("/far.lxu")), "\"1<;>M<;>a<;>b<;><;>\"\r\n");
 }

@@ -286,6 +286,21 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         LoadCase{"NewerVersionFirstReadsNothing", unitBytes({"v1.01"}) + kOneMain, UnitLoadStatus::TooNew,
                  [](const UnitLoadResult &r) { EXPECT_TRUE(r.table[0].isEmptyRow()); }},
+        // A byte order mark in front of the first line does not hide the version it names.
+        LoadCase{"NewerVersionBehindAByteOrderMark", "\xEF\xBB\xBF" + unitBytes({"v1.01"}) + kOneMain,
+                 UnitLoadStatus::TooNew,
+                 [](const UnitLoadResult &r) {
+                     EXPECT_EQ(r.failedLine, 1);
+                     EXPECT_TRUE(r.table[0].isEmptyRow());
+                 }},
+        LoadCase{"CurrentVersionBehindAByteOrderMark",
+                 "\xEF\xBB\xBF" + unitBytes({"v1.00", "i0;16.11.2005;1;00.00.0000"}) + kOneMain,
+                 UnitLoadStatus::Ok,
+                 [](const UnitLoadResult &r) {
+                     EXPECT_TRUE(r.notes.isEmpty());
+                     EXPECT_EQ(r.info.Created, QStringLiteral("16.11.2005"));
+                     EXPECT_EQ(r.table[0].Foreign, QStringLiteral("first"));
+                 }},
         LoadCase{"OlderAndCurrentVersionsLoad", unitBytes({"v0.50"}) + kOneMain + unitBytes({"v1.00"}),
                  UnitLoadStatus::Ok,
                  [](const UnitLoadResult &r) { EXPECT_EQ(r.table[0].Foreign, QStringLiteral("first")); }},
@@ -400,6 +415,29 @@ TEST(UnitStoreLoadFiles, MissingFileAndFolder) {
     EXPECT_EQ(folder.status, UnitLoadStatus::Failed);
     EXPECT_FALSE(folder.message.isEmpty());
     EXPECT_EQ(folder.table.size(), 2);
+}
+
+// Empty entry lines keep their positions but hold no entry of their own, so that a file
+// of them loads small; a line with any text holds its slot.
+TEST(UnitStoreLoadFiles, EmptyEntryLinesLeaveTheirSlotsEmpty) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.lxu");
+    writeBytes(path, QByteArray("<;>M\r\n").repeated(1000) + "<;>M<;><;><;>p<;>\r\n" +
+                         QByteArray("\"<;>S<;><;><;><;>\"\r\n").repeated(500) + "<;>M\r\n");
+    const UnitLoadResult r = UnitStore_Load(path);
+    ASSERT_EQ(r.status, UnitLoadStatus::Ok);
+    ASSERT_EQ(r.table.size(), 1002);
+    for (qsizetype i = 0; i < 1000; ++i) {
+        ASSERT_FALSE(r.table.holdsValue(i)) << "slot " << i;
+        ASSERT_EQ(r.table[i].Subs.size(), 2) << "slot " << i;
+    }
+    EXPECT_FALSE(r.table.holdsValue(1001));
+    ASSERT_TRUE(r.table.holdsValue(1000));
+    const MainVoc &withSubs = r.table[1000];
+    EXPECT_EQ(withSubs.Pronunciation, QStringLiteral("p"));
+    ASSERT_EQ(withSubs.Subs.size(), 500);
+    for (qsizetype k = 0; k < 500; ++k)
+        ASSERT_FALSE(withSubs.Subs.holdsValue(k)) << "sub slot " << k;
 }
 
 TEST(UnitStoreLoadFiles, NotesOnlyWhenAsked) {

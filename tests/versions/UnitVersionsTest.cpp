@@ -51,6 +51,8 @@ TEST_F(FixedToday, FormatVersionOfEachKindOfFile) {
         {"old.lxu", "\"1<;>M<;>dog<;>Hund<;><;>\"\r\n", "0.00"},
         {"starts-empty.lxu", "\r\n\"v1.00\"\r\n", "0.00"}, // only the very first line counts
         {"short.lxu", "\"v1\"\r\n", "1\""},                // a short line gives what it has
+        {"bom.lxu", "\xEF\xBB\xBF" + kCurrentUnit, "1.00"}, // a byte order mark is skipped
+        {"bom-old.lxu", "\xEF\xBB\xBF\"1<;>M<;>dog<;>Hund<;><;>\"\r\n", "0.00"},
     };
     for (const Case &c : cases) {
         const QString path = dir.filePath(c.name);
@@ -121,6 +123,19 @@ TEST_F(FixedToday, UnquotedAndShortLinesAndLeadingEmptyLines) {
                                           "\"3<;>M<;>owl<;>Eule<;><;>\"\r\n"));
 }
 
+// An old unit saved with a byte order mark is converted as version 0.00; the mark does not
+// become part of its first entry.
+TEST_F(FixedToday, OldFileBehindAByteOrderMarkLosesTheMark) {
+    const QString path = dir.filePath("bom-old.lxu");
+    writeBytes(path, "\xEF\xBB\xBF\"1<;>M<;>dog<;>Hund<;><;>\"\r\n");
+    EXPECT_TRUE(FileLXU_ConvertToRecentVersion(path));
+    EXPECT_EQ(readBytes(path), QByteArray("\"v1.00\"\r\n"
+                                          "\"i0;03.02.2009;1;00.00.0000\"\r\n"
+                                          "\"i1;\"\r\n"
+                                          "\"i2;\"\r\n"
+                                          "\"1<;>M<;>dog<;>Hund<;><;>\"\r\n"));
+}
+
 TEST_F(FixedToday, EmptyFileBecomesAUnitWithoutEntries) {
     const QString path = dir.filePath("empty.lxu");
     writeBytes(path, "");
@@ -131,7 +146,7 @@ TEST_F(FixedToday, EmptyFileBecomesAUnitWithoutEntries) {
 
 TEST_F(FixedToday, CurrentAndNewerFilesAreNeverTouched) {
     for (const QByteArray &bytes :
-         {kCurrentUnit, QByteArray("\"v1.01\"\r\n\"i0;x\"\r\nanything\xff\r\n"),
+         {kCurrentUnit, "\xEF\xBB\xBF" + kCurrentUnit, QByteArray("\"v1.01\"\r\n\"i0;x\"\r\nanything\xff\r\n"),
           QByteArray("\r\n\"v1.00\"\r\n\"i0;01.01.2020;0;00.00.0000\"\r\n")}) {
         const QString path = dir.filePath("unit.lxu");
         writeBytes(path, bytes);

@@ -148,11 +148,11 @@ QString ErrorReport_BuildRecord(const QString &message, const QString &procedure
     const QStringList lines{
         QStringLiteral("ID: ") + ErrorReport_BuildId(context.time, context.locale),
         withCrLf(message),
-        label(476, "Procedure:") + u' ' + withCrLf(procedure),
-        label(477, "Details:") + u' ' + withCrLf(detail),
-        label(478, "Program version:") + u' ' + context.programVersion,
-        label(479, "File version:") + u' ' + context.unitFileVersion,
-        label(480, "System language:") + u' ' + context.languageName,
+        label(TextNo(476), "Procedure:") + u' ' + withCrLf(procedure),
+        label(TextNo(477), "Details:") + u' ' + withCrLf(detail),
+        label(TextNo(478), "Program version:") + u' ' + context.programVersion,
+        label(TextNo(479), "File version:") + u' ' + context.unitFileVersion,
+        label(TextNo(480), "System language:") + u' ' + context.languageName,
     };
     return lines.join(QStringLiteral("\r\n"));
 }

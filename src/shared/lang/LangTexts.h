@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // The interface texts of the loaded language pack. Every caption, message and hint is
 // an entry of this table, referred to by its number: LangText(565) is text 565.
@@ -22,3 +23,21 @@ void LangTexts_Set(LangTexts texts);
 // Text n of the loaded pack; empty text for a number the pack does not reach (or a
 // negative one), so that a pack missing a text never makes the program fail.
 QString LangText(int n);
+
+// A text number that reaches LangText by another way than written into the call itself
+// (in an array, a field, a helper's argument, a returned value) is written TextNo(n) where
+// it stands. The pack completeness test finds every text number the code uses by
+// LangText(n), TextNo(n) and TextNoRun(first, count), so no number may go without them.
+constexpr int TextNo(int n) { return n; }
+
+// Consecutive text numbers used by position (a row of buttons or labels):
+// TextNoRun(first, count)[i] is text first + i, for i from 0 to count - 1.
+struct TextNoRun {
+    int first;
+    int count;
+    constexpr TextNoRun(int firstText, int texts) : first(firstText), count(texts) {}
+    constexpr int operator[](int i) const {
+        Q_ASSERT(i >= 0 && i < count);
+        return first + i;
+    }
+};

@@ -80,13 +80,13 @@ frmError::frmError(QWidget *parent)
 }
 
 void frmError::setTexts() {
-    m_labels[0]->setText(text(470, "An error has occurred."));
-    m_labels[1]->setText(text(471, "The following error report was written:"));
-    m_labels[2]->setText(text(474, "You can continue working, or quit the program."));
-    m_labels[3]->setText(text(475, "The report was saved in the program's error log. If the "
+    m_labels[0]->setText(text(TextNo(470), "An error has occurred."));
+    m_labels[1]->setText(text(TextNo(471), "The following error report was written:"));
+    m_labels[2]->setText(text(TextNo(474), "You can continue working, or quit the program."));
+    m_labels[3]->setText(text(TextNo(475), "The report was saved in the program's error log. If the "
                                    "error occurs again, please send the log to the software author."));
-    m_continue->setText(text(472, "&Continue"));
-    m_quit->setText(text(473, "&Quit"));
+    m_continue->setText(text(TextNo(472), "&Continue"));
+    m_quit->setText(text(TextNo(473), "&Quit"));
 }
 
 void frmError::setRecord(const QString &record, bool ending) {

@@ -2,6 +2,7 @@
 
 #include "shared/errors/ErrorReport.h"
 #include "shared/files/Paths.h"
+#include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
 #include "shared/text/Cp1252.h"
 #include "shared/text/Numbers.h"
@@ -124,25 +125,14 @@ UnitHeader UnitHeader_Read(const QString &path) {
         header.Problem = QStringLiteral("cannot be read (") + error + u')';
         return header;
     }
-    if (first.startsWith("\xEF\xBB\xBF")) {
-        // Written by a text editor as UTF-8: not a unit of this program's making, and
-        // never taken for the oldest format (which would rewrite it).
-        header.Problem = QStringLiteral("begins with a UTF-8 byte order mark");
-        header.Version = QStringLiteral("?");
-        return header;
-    }
     QString firstText, secondText;
     if (!Cp1252::decode(first, firstText) || !Cp1252::decode(second, secondText)) {
         header.Problem = QStringLiteral("holds a byte that Windows-1252 leaves undefined");
         return header;
     }
     header.Readable = true;
-    if (lines == 0)
-        header.Version = QString(); // an empty file: no version to read
-    else if (firstText.size() >= 2 && firstText[1] == u'v')
-        header.Version = firstText.mid(2, 4);
-    else
-        header.Version = QStringLiteral("0.00");
+    // An empty file has no version to read.
+    header.Version = lines == 0 ? QString() : UnitFile_FirstLineVersion(first);
     if (lines < 2 || !secondComplete ||
         !UnitHeader_Parse(secondText, header.Created, header.Count, header.LastTest)) {
         header.Created.clear();
@@ -172,7 +162,7 @@ UnitListing Files_UnitsGetAll(const QString &folder, bool convert, const UnitLis
         UnitHeader header = UnitHeader_Read(item.Path);
         if (convert && header.Readable && UnitList_NeedsConversion(header.Version)) {
             if (callbacks.status)
-                callbacks.status(586);
+                callbacks.status(TextNo(586));
             if (FileLXU_ConvertToRecentVersion(item.Path)) {
                 item.Converted = true;
                 ++listing.ConvertedCount;

@@ -45,10 +45,10 @@ void UnitManager::initialize() {
     c = ManagerControls{};
     c.DetailsShown = m_context.FileDialogDetails && *m_context.FileDialogDetails;
     c.HeightTwips = c.DetailsShown ? kHeightDetails : kHeightShort;
-    c.DetailsTextNo = c.DetailsShown ? 555 : 554;
+    c.DetailsTextNo = c.DetailsShown ? TextNo(555) : TextNo(554);
     switch (m_context.Mode) {
     case LoadModeSave:
-        c.ActionTextNo = 560;
+        c.ActionTextNo = TextNo(560);
         c.FileNameEditable = true;
         c.PropertiesReadOnly = false;
         if (const EditorState *editor = m_context.Opening.Editor) {
@@ -59,7 +59,7 @@ void UnitManager::initialize() {
     case LoadModeEditor:
     case LoadModeTestList:
     case LoadModeLearning:
-        c.ActionTextNo = 552;
+        c.ActionTextNo = TextNo(552);
         c.FileNameEditable = false;
         c.PropertiesReadOnly = true;
         c.TendencyVisible = false;
@@ -72,7 +72,7 @@ void UnitManager::initialize() {
 }
 
 void UnitManager::loadStructure() {
-    m_port.status_Show(571);
+    m_port.status_Show(TextNo(571));
     m_items.clear();
     m_item = -1;
     m_tree = Files_GetAll(m_context.Opening.DataRoot, m_context.Opening.UserName,
@@ -116,7 +116,7 @@ void UnitManager::fillList() {
 }
 
 void UnitManager::refreshList() {
-    m_port.status_Show(585);
+    m_port.status_Show(TextNo(585));
     fillList();
     m_port.status_Show(0);
     refresh(0);
@@ -293,7 +293,7 @@ void UnitManager::toggleDetails() {
     ManagerControls &c = m_controls;
     c.DetailsShown = !c.DetailsShown;
     c.HeightTwips = c.DetailsShown ? kHeightDetails : kHeightShort;
-    c.DetailsTextNo = c.DetailsShown ? 555 : 554;
+    c.DetailsTextNo = c.DetailsShown ? TextNo(555) : TextNo(554);
 }
 
 void UnitManager::showRecords() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/lang/LangTexts.h"
 #include "trainer/manager/StudyChoice.h"
 #include "trainer/manager/UnitList.h"
 #include "trainer/manager/UnitOpening.h"
@@ -66,7 +67,7 @@ struct ManagerControls {
     QString Intro;                   // at most 1000 characters, line breaks as "\n"
 
     bool DetailsShown = false;       // the properties area is shown
-    int DetailsTextNo = 554;         // 554 show, 555 hide
+    int DetailsTextNo = TextNo(554);       // 554 show, 555 hide
     int HeightTwips = 4485;          // 4485 without the properties, 6270 with them
 };
 

@@ -33,7 +33,7 @@ UnitLoadStatus Files_LoadUnitToArray(const QString &path, int mode, const UnitOp
         Message_Show(MessageIcon::Error, LangText(2001) + u'\n' + path);
         return UnitLoadStatus::Failed;
     }
-    port.status_Show(564);
+    port.status_Show(TextNo(564));
     UnitLoadResult loaded = UnitStore_Load(path);
     port.status_Show(0);
     switch (loaded.status) {

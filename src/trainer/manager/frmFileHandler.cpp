@@ -40,11 +40,11 @@ struct ToolButton {
     int tipTextNo;
 };
 constexpr ToolButton kToolButtons[] = {
-    {ButtonUpperDir, ManagerPicture::UpperDir, 541}, {ButtonNewFolder, ManagerPicture::NewFolder, 542},
-    {0, ManagerPicture::Folder, 0},                  {ButtonCut, ManagerPicture::Cut, 543},
-    {ButtonCopy, ManagerPicture::Copy, 544},         {ButtonPaste, ManagerPicture::Paste, 545},
-    {ButtonDelete, ManagerPicture::Delete, 546},     {ButtonRename, ManagerPicture::Rename, 547},
-    {0, ManagerPicture::Folder, 0},                  {ButtonRecords, ManagerPicture::Records, 548},
+    {ButtonUpperDir, ManagerPicture::UpperDir, TextNo(541)}, {ButtonNewFolder, ManagerPicture::NewFolder, TextNo(542)},
+    {0, ManagerPicture::Folder, 0},                          {ButtonCut, ManagerPicture::Cut, TextNo(543)},
+    {ButtonCopy, ManagerPicture::Copy, TextNo(544)},         {ButtonPaste, ManagerPicture::Paste, TextNo(545)},
+    {ButtonDelete, ManagerPicture::Delete, TextNo(546)},     {ButtonRename, ManagerPicture::Rename, TextNo(547)},
+    {0, ManagerPicture::Folder, 0},                          {ButtonRecords, ManagerPicture::Records, TextNo(548)},
 };
 
 void setPlain(QLabel *label, const QString &text) {

@@ -90,7 +90,7 @@ FRMConvert::FRMConvert(const QString &dataRoot, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    const int captions[2] = {455, 456};
+    const int captions[2] = {TextNo(455), TextNo(456)};
     for (int i = 0; i < 2; ++i) {
         cmdAction[i] = new QPushButton(LangText(captions[i]), this);
         cmdAction[i]->setObjectName(QStringLiteral("cmdAction%1").arg(i));

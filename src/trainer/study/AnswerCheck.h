@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/lang/LangTexts.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "trainer/study/AnswerDisplay.h"
 
+#include "shared/lang/LangTexts.h"
+
 std::optional<QString> Study_RemarkFromAnnotation(QStringView annotation) {
     const qsizetype hash = annotation.indexOf(u'#');
     if (hash < 0)
@@ -30,18 +32,18 @@ QuestionStatus Study_QuestionStatus(QStringView annotation, int answerCount, con
     switch (requirement.kind) {
     case MeaningsRequirement::Kind::All:
         if (answerCount <= 1) {
-            status.text = {StudyTextPart::text(344)};
+            status.text = {StudyTextPart::text(TextNo(344))};
         } else {
-            status.text = hintWithNumber(345, answerCount, 346);
+            status.text = hintWithNumber(TextNo(345), answerCount, TextNo(346));
             status.severalMeaningsPicture = true;
         }
         break;
     case MeaningsRequirement::Kind::One:
-        status.text = {StudyTextPart::text(347)};
+        status.text = {StudyTextPart::text(TextNo(347))};
         break;
     case MeaningsRequirement::Kind::Percent: {
         const int required = Meanings_RequiredCount(answerCount, requirement);
-        status.text = hintWithNumber(348, required, 349);
+        status.text = hintWithNumber(TextNo(348), required, TextNo(349));
         status.severalMeaningsPicture = required > 1;
         break;
     }
@@ -69,20 +71,20 @@ OutcomeDisplay Study_OutcomeDisplay(const AnswerJudgement &judgement, const QLis
         display.rightPicture = true;
         display.queueForRepeat = context.hintTaken;
         display.countRight = !context.hintTaken && !context.repetitionPhase;
-        display.statusText = context.hintTaken ? 357 : 359;
+        display.statusText = context.hintTaken ? TextNo(357) : TextNo(359);
         display.colour = StudyColour::Green;
         break;
     case AnswerOutcome::Incomplete:
         display.inputText = typed + QStringLiteral("   + [") + judgement.missing.join(QStringLiteral(", ")) + u']';
         display.queueForRepeat = true;
         display.beep = context.acousticSignal;
-        display.statusText = context.timedOut ? 360 : 361;
+        display.statusText = context.timedOut ? TextNo(360) : TextNo(361);
         break;
     case AnswerOutcome::Wrong:
         display.inputText = judgement.wrong.join(QStringLiteral(", "));
         display.queueForRepeat = true;
         display.beep = context.acousticSignal;
-        display.statusText = 362;
+        display.statusText = TextNo(362);
         break;
     }
     return display;

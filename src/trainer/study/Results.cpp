@@ -3,6 +3,7 @@
 #include "shared/errors/ErrorReport.h"
 #include "shared/files/FileSystem.h"
 #include "shared/files/Paths.h"
+#include "shared/lang/LangTexts.h"
 #include "shared/text/Numbers.h"
 #include "trainer/units/UnitStore.h"
 #include "trainer/units/UnitVersions.h"
@@ -35,8 +36,8 @@ int Results_GradeText(int percent) {
     const int p = std::clamp(percent, 0, 100);
     for (std::size_t i = 0; i < upper.size(); ++i)
         if (p <= upper[i])
-            return 758 + static_cast<int>(i);
-    return 775;
+            return TextNoRun(758, 18)[int(i)];
+    return TextNo(775);
 }
 
 QString Results_DateNow(const QDateTime &moment) {

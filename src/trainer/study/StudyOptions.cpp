@@ -122,7 +122,7 @@ QString Study_UnitDisplayName(const QString &fullPath, const QString &dataRoot, 
 TestListView TestPage_ListView(const TestUnitList &list, const QString &dataRoot) {
     TestListView v;
     if (list.isEmpty()) {
-        v.placeholderText = 103;
+        v.placeholderText = TextNo(103);
         return v;
     }
     v.items.reserve(list.size());
@@ -146,7 +146,7 @@ bool TestUnitList_Remove(TestUnitList &list, int selectedRow) {
 LearnUnitView LearnPage_UnitView(const LearnUnit &unit, const QString &dataRoot) {
     LearnUnitView v;
     if (unit.Path.isEmpty()) {
-        v.placeholderText = 153;
+        v.placeholderText = TextNo(153);
         return v;
     }
     v.name = Study_UnitDisplayName(unit.Path, dataRoot, unit.OnlyUnknown);

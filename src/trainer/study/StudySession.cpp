@@ -3,6 +3,7 @@
 #include "trainer/study/MeaningSplit.h"
 
 #include "shared/files/Paths.h"
+#include "shared/lang/LangTexts.h"
 #include "shared/text/Numbers.h"
 
 #include <algorithm>
@@ -406,10 +407,10 @@ void StudySession::statsRefresh() {
         return;
     const int total = static_cast<int>(m_vocs.size());
     const int done = m_currentIndex + 1;
-    m_screen.progressLabel = {text(341), plain(QStringLiteral(" (") + QString::number(done) + u' '), text(350),
-                              plain(u' ' + QString::number(total) + u')')};
-    m_screen.successLabel = {text(342), plain(QStringLiteral(" (") + QString::number(m_rightCount) + u' '), text(351),
-                             plain(QStringLiteral(")"))};
+    m_screen.progressLabel = {text(TextNo(341)), plain(QStringLiteral(" (") + QString::number(done) + u' '),
+                              text(TextNo(350)), plain(u' ' + QString::number(total) + u')')};
+    m_screen.successLabel = {text(TextNo(342)), plain(QStringLiteral(" (") + QString::number(m_rightCount) + u' '),
+                             text(TextNo(351)), plain(QStringLiteral(")"))};
     m_screen.progressPercent = total > 0 ? static_cast<int>(Round_HalfEven(100LL * done, total)) : 0;
     m_screen.successPercent = total > 0 ? static_cast<int>(Round_HalfEven(100LL * m_rightCount, total)) : 0;
 }
@@ -425,7 +426,8 @@ void StudySession::hint() {
     if (!answerFontIsDefault)
         setStatus({plain(hint)}, foreignAnswer ? StudyFont::Foreign : StudyFont::Native, StudyColour::Teal);
     else
-        setStatus({text(355), plain(QStringLiteral(" \"") + hint + u'"')}, StudyFont::Default, StudyColour::Teal);
+        setStatus({text(TextNo(355)), plain(QStringLiteral(" \"") + hint + u'"')}, StudyFont::Default,
+                  StudyColour::Teal);
 }
 
 void StudySession::togglePad() {
@@ -534,7 +536,7 @@ void StudySession::finish(StudyEnd end) {
     switch (end) {
     case StudyEnd::Results: m_port.results_Open(); break;
     case StudyEnd::NoMeaning:
-        m_port.message_Show(352);
+        m_port.message_Show(TextNo(352));
         m_port.window_Close();
         break;
     case StudyEnd::Closed: m_port.window_Close(); break;
@@ -558,11 +560,11 @@ StudyLayout Study_Layout(const StudySettings &settings, int screenWidthPixels, b
         l.inputVisible = settings.ShowInputField;
         l.successVisible = false;
         l.statusVisible = false;
-        l.keyHelpTexts = {304, 305, 301, 303};
+        l.keyHelpTexts = {TextNo(304), TextNo(305), TextNo(301), TextNo(303)};
         l.keyHelpHintVisible = false;
         l.keyHelpPadVisible = settings.ShowInputField;
     } else {
-        l.keyHelpTexts = {300, 302, 301, 303};
+        l.keyHelpTexts = {TextNo(300), TextNo(302), TextNo(301), TextNo(303)};
         if (settings.isManualTest()) {
             l.keyHelpEnterVisible = false;
             l.keyHelpHintVisible = false;

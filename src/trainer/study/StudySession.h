@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/lang/LangTexts.h"
 #include "trainer/study/AnswerCheck.h"
 #include "trainer/study/AnswerDisplay.h"
 #include "trainer/study/StudyOptions.h"
@@ -275,15 +276,15 @@ struct StudyLayout {
     bool successVisible = true;       // success label and bar
     bool statusVisible = true;
     bool timeBarVisible = false;
-    int progressLabelText = 341;
-    int successLabelText = 342;
-    int timeLabelText = 340;
+    int progressLabelText = TextNo(341);
+    int successLabelText = TextNo(342);
+    int timeLabelText = TextNo(340);
     QList<int> keyHelpTexts;          // the items of the key-help bar in order
     bool keyHelpEnterVisible = true;
     bool keyHelpHintVisible = true;
     bool keyHelpPadVisible = true;
-    int introLabelText = 363;
-    int introStartText = 364;
+    int introLabelText = TextNo(363);
+    int introStartText = TextNo(364);
     StudyText unitLabel;              // the studied file, top right
 };
 

@@ -708,20 +708,23 @@ void FRMMain::GUI_Initialize(bool jumpToLangItems) {
 }
 
 void FRMMain::Texts_Apply() {
-    const int frameTexts[5] = {190, 150, 100, 240, 89};
+    const int frameTexts[5] = {TextNo(190), TextNo(150), TextNo(100), TextNo(240), TextNo(89)};
     for (int i = 0; i < 5; ++i)
         setPlainLabel(frameCaption[i], LangText(frameTexts[i]));
     for (int i = 1; i <= 7; ++i)
-        imgButton[i]->setToolTip(LangText(329 + i));
+        imgButton[i]->setToolTip(LangText(TextNoRun(330, 7)[i - 1]));
     for (int i = 0; i < 14; ++i)
-        setPlainLabel(lblCaption[i], LangText(310 + i));
+        setPlainLabel(lblCaption[i], LangText(TextNoRun(310, 14)[i]));
 
     // Editor page
     picEditorGUI->applyTexts();
     Editor_ShowState();
-    const int captionTexts[11] = {0, 193, 195, 197, 200, 205, 207, 209, 211, 219, 213};
+    const int captionTexts[11] = {0,           TextNo(193), TextNo(195), TextNo(197), TextNo(200), TextNo(205),
+                                  TextNo(207), TextNo(209), TextNo(211), TextNo(219), TextNo(213)};
+    const int tipTexts[11] = {0,           TextNo(194), TextNo(196), TextNo(198), TextNo(201), TextNo(206),
+                              TextNo(208), TextNo(210), TextNo(212), TextNo(220), TextNo(214)};
     for (int i = 1; i <= 10; ++i)
-        setActionCaption(ToolbarActions[i], LangText(captionTexts[i]), LangText(captionTexts[i] + 1));
+        setActionCaption(ToolbarActions[i], LangText(captionTexts[i]), LangText(tipTexts[i]));
     mnuSaveAs->setText(LangText(199));
     mnuImportItems[1]->setText(LangText(202));
     mnuImportItems[2]->setText(LangText(203));
@@ -733,17 +736,18 @@ void FRMMain::Texts_Apply() {
     studyUnits_Show();
 
     // Settings page
-    const int settingsFrames[5] = {241, 262, 258, 246, 255};
+    const int settingsFrames[5] = {TextNo(241), TextNo(262), TextNo(258), TextNo(246), TextNo(255)};
     for (int i = 0; i < 5; ++i)
         frmEinstellungen[i]->setTitle(LangText(settingsFrames[i]));
     // The language can be changed by users of any language: these two stay bilingual.
     frmEinstellungen[5]->setTitle(QStringLiteral("Sprachwahl / Language Selection"));
     cmdLanguage->setText(QStringLiteral("Sprache / Language..."));
-    const int checkTexts[SettingsCheckCount] = {242, 243, 244, 245, 270, 256, 257};
+    const int checkTexts[SettingsCheckCount] = {TextNo(242), TextNo(243), TextNo(244), TextNo(245),
+                                                TextNo(270), TextNo(256), TextNo(257)};
     for (int c = 0; c < SettingsCheckCount; ++c)
         chkSettings[c]->setText(LangText(checkTexts[c]));
     for (int k = 0; k < 4; ++k) {
-        setPlainLabel(lblFontSlot[k], LangText(247 + k));
+        setPlainLabel(lblFontSlot[k], LangText(TextNoRun(247, 4)[k]));
         CheckFonts[2 * k]->setText(LangText(251));
         CheckFonts[2 * k + 1]->setText(LangText(252));
     }
@@ -758,7 +762,8 @@ void FRMMain::Texts_Apply() {
         setPlainLabel(lblExcelPath, LangText(Settings_ExcelPathTextNo(m_trainer.app)));
 
     // Info page
-    const std::pair<int, int> infoTexts[] = {{1, 90}, {2, 91}, {3, 92}, {6, 93}, {11, 94}};
+    const std::pair<int, int> infoTexts[] = {{1, TextNo(90)}, {2, TextNo(91)}, {3, TextNo(92)},
+                                             {6, TextNo(93)}, {11, TextNo(94)}};
     for (const auto &[label, text] : infoTexts)
         setPlainLabel(lblInfo[label], LangText(text));
     setPlainLabel(lblInfo[9], LangText(95) + QStringLiteral(" (Qt ") + QString::fromLatin1(qVersion())
@@ -1160,7 +1165,7 @@ void FRMMain::Editor_FocusAfterCommand(bool list) {
 
 void FRMMain::Editor_NewUnit() {
     EditorController &editor = picEditorGUI->editor();
-    if (!editor.Editor_ConfirmDiscard(225))
+    if (!editor.Editor_ConfirmDiscard(TextNo(225)))
         return;
     editor.Editor_New(Editor_KeyBarWanted());
     picEditorGUI->setFonts(m_trainer.isLoggedIn() ? m_trainer.currentUser().Fonts : std::array<FontSetting, 4>{});
@@ -1169,7 +1174,7 @@ void FRMMain::Editor_NewUnit() {
 void FRMMain::Editor_Load() {
     SessionState &session = m_trainer.session;
     session.UnitLoadMode = LoadModeEditor;
-    if (picEditorGUI->editor().Editor_ConfirmDiscard(228))
+    if (picEditorGUI->editor().Editor_ConfirmDiscard(TextNo(228)))
         LoadFileHandlerProcess_Begin();
     session.UnitLoadMode = LoadModeImport;
 }

@@ -1,6 +1,7 @@
 #include "trainer/ui/MainWindowLogic.h"
 
 #include "shared/files/FileSystem.h"
+#include "shared/lang/LangTexts.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 
@@ -75,9 +76,9 @@ qint16 BiggerFont_FromIndex(int index) {
 
 int Settings_ExcelPathTextNo(AppSettings &app) {
     if (File_Exists(app.ExcelPath))
-        return 260;
+        return TextNo(260);
     app.ExcelPath.clear();
-    return 259;
+    return TextNo(259);
 }
 
 bool Settings_CheckValue(const UserSettings &user, SettingsCheck check) {

@@ -4,6 +4,7 @@
 #include "shared/text/Cp1252.h"
 #include "shared/text/Numbers.h"
 #include "shared/text/TextFile.h"
+#include "trainer/units/UnitVersions.h"
 
 #include <QFileInfo>
 
@@ -117,6 +118,14 @@ QString hexByte(char byte) {
     return QString::number(static_cast<unsigned char>(byte), 16).toUpper().rightJustified(2, u'0');
 }
 
+// The four content fields of an entry line into a main or sub slot.
+template <typename Entry> void fillEntry(Entry &entry, QString (&text)[4]) {
+    entry.Foreign = std::move(text[0]);
+    entry.Native = std::move(text[1]);
+    entry.Pronunciation = std::move(text[2]);
+    entry.Annotation = std::move(text[3]);
+}
+
 class UnitReader {
 public:
     UnitReader(UnitLoadResult &result, bool withNotes) : m_result(result), m_withNotes(withNotes) {}
@@ -148,6 +157,8 @@ private:
 };
 
 bool UnitReader::line(QByteArrayView bytes, qint64 number) {
+    if (number == 1)
+        bytes = UnitFile_WithoutByteOrderMark(bytes);
     if (bytes.isEmpty())
         return true;
     const bool enclosed = isEnclosed(bytes);
@@ -169,7 +180,7 @@ bool UnitReader::headerOrVersionLine(QByteArrayView bytes, qint64 number, bool e
         return undefinedByte(number, bytes[bad]);
     const qsizetype last = text.size() - 1; // position of the line's last character
     if (bytes[1] == 'v') {
-        const QString version = span(text, 2, 6);
+        const QString version = UnitFile_FirstLineVersion(bytes);
         if (Number_Val(version) > m_supportedVersion)
             return fail(number, UnitLoadStatus::TooNew,
                         QStringLiteral("Line %1: the file version %2 is newer than %3, the version this "
@@ -236,27 +247,22 @@ bool UnitReader::entryLine(QByteArrayView bytes, qint64 number, bool enclosed) {
         return fail(number, UnitLoadStatus::Failed,
                     QStringLiteral("Line %1 holds a sub entry before the first main entry").arg(number));
 
+    // An entry line without any text leaves its slot empty, which costs no entry.
+    const bool blank = text[0].isEmpty() && text[1].isEmpty() && text[2].isEmpty() && text[3].isEmpty();
     VocTable &table = m_result.table;
     if (isMain) {
         ++m_main;
-        if (m_main > 1)
-            table.append(MainVoc_Empty());
-        MainVoc &entry = table[m_main];
-        entry.Foreign = std::move(text[0]);
-        entry.Native = std::move(text[1]);
-        entry.Pronunciation = std::move(text[2]);
-        entry.Annotation = std::move(text[3]);
+        if (m_main >= table.size())
+            table.resize(m_main + 1);
+        if (!blank)
+            fillEntry(table[m_main], text);
         m_sub = -1;
     } else {
         ++m_sub;
-        QList<SubVoc> &subs = table[m_main].Subs;
-        if (m_sub >= subs.size())
-            subs.resize(m_sub + 1);
-        SubVoc &entry = subs[m_sub];
-        entry.Foreign = std::move(text[0]);
-        entry.Native = std::move(text[1]);
-        entry.Pronunciation = std::move(text[2]);
-        entry.Annotation = std::move(text[3]);
+        if (m_sub >= table.at(m_main).Subs.size())
+            table[m_main].Subs.resize(m_sub + 1);
+        if (!blank)
+            fillEntry(table[m_main].Subs[m_sub], text);
     }
     if (!enclosed)
         note(number, UnitLineNote::Kind::Unquoted, QStringLiteral("not enclosed in double quotes"));

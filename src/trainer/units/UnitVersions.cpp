@@ -74,6 +74,14 @@ QString unquoted(const QString &line) {
     return line;
 }
 
+// The decoded lines of a file without a byte order mark in front of the first one.
+QStringList withoutByteOrderMark(QStringList lines) {
+    const QString mark = QString::fromLatin1(kUtf8ByteOrderMark); // its bytes as Windows-1252 reads them
+    if (!lines.isEmpty() && lines.front().startsWith(mark))
+        lines.front().remove(0, mark.size());
+    return lines;
+}
+
 QString quoted(const QString &text) { return u'"' + text + u'"'; }
 
 // Reads the first lines of a file (at most count), decoded. False with the fault when
@@ -136,6 +144,26 @@ QString headerValue(const QString &path, int index, const QString &message,
 
 void FileLXU_SetDateSource(std::function<QDate()> source) { g_today = std::move(source); }
 
+QByteArrayView UnitFile_WithoutByteOrderMark(QByteArrayView firstLine) {
+    if (firstLine.startsWith(QByteArrayView(kUtf8ByteOrderMark)))
+        firstLine = firstLine.sliced(sizeof kUtf8ByteOrderMark - 1);
+    return firstLine;
+}
+
+bool UnitFile_IsVersionLine(QByteArrayView firstLine) {
+    const QByteArrayView line = UnitFile_WithoutByteOrderMark(firstLine);
+    return line.size() >= 2 && line[1] == 'v';
+}
+
+QString UnitFile_FirstLineVersion(QByteArrayView firstLine) {
+    if (!UnitFile_IsVersionLine(firstLine))
+        return QStringLiteral("0.00");
+    const QByteArrayView line = UnitFile_WithoutByteOrderMark(firstLine);
+    QString version;
+    Cp1252::decode(line.sliced(2).first(std::min<qsizetype>(4, line.size() - 2)), version);
+    return version;
+}
+
 QString FileLXU_GetFormatVersion(const QString &path) {
     QStringList lines;
     Fault fault;
@@ -150,10 +178,9 @@ QString FileLXU_GetFormatVersion(const QString &path) {
                      false);
         return QString();
     }
-    const QString &first = lines.front();
-    if (first.size() >= 2 && first[1] == u'v')
-        return midClamped(first, 2, 4);
-    return QStringLiteral("0.00");
+    QByteArray first; // the line's own bytes again: it was decoded from Windows-1252
+    Cp1252::encodeAppend(lines.front(), first);
+    return UnitFile_FirstLineVersion(first);
 }
 
 bool FileLXU_ConvertToRecentVersion(const QString &path, QString *problem) {
@@ -185,7 +212,7 @@ UnitConvertOutcome FileLXU_Convert(const QString &path, QString *problem) {
         while (reader.next(bytes)) {
             if (bytes.isEmpty())
                 continue;
-            if (bytes.size() >= 2 && bytes[1] == 'v')
+            if (UnitFile_IsVersionLine(bytes))
                 return UnitConvertOutcome::Unchanged;
             break;
         }
@@ -200,10 +227,11 @@ UnitConvertOutcome FileLXU_Convert(const QString &path, QString *problem) {
         report(faultOf(read));
         return UnitConvertOutcome::Failed;
     }
+    const QStringList lines = withoutByteOrderMark(read.lines);
     qsizetype first = 0;
-    while (first < read.lines.size() && read.lines[first].isEmpty())
+    while (first < lines.size() && lines[first].isEmpty())
         ++first;
-    return FileLXU_ConvertFrom000(read.lines.mid(first), path, problem) ? UnitConvertOutcome::Converted
+    return FileLXU_ConvertFrom000(lines.mid(first), path, problem) ? UnitConvertOutcome::Converted
                                                                        : UnitConvertOutcome::Failed;
 }
 
@@ -263,7 +291,7 @@ bool FileLXU_ChangePropLastTest(const QString &path, const QString &date) {
     }
     QStringList elements;
     elements.reserve(read.lines.size());
-    for (const QString &line : read.lines) {
+    for (const QString &line : withoutByteOrderMark(read.lines)) {
         const QString text = unquoted(line);
         if (elements.isEmpty())
             elements.append(text);

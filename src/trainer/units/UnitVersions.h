@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -18,9 +19,24 @@
 // An empty function restores the system clock.
 void FileLXU_SetDateSource(std::function<QDate()> today);
 
-// The version text of a unit file: characters 3 to 6 of its first line ("1.00") when its
-// second character is "v", "0.00" when it is not. Empty text (and a report) when the file
-// is missing, empty or cannot be read.
+// The UTF-8 byte order mark that some text editors put in front of a file's first line.
+inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The first line of a file without a byte order mark in front of it.
+QByteArrayView UnitFile_WithoutByteOrderMark(QByteArrayView firstLine);
+
+// True when the first line is a version line: its second character, a byte order mark in
+// front of it skipped, is "v". A file whose first line is none is version 0.00.
+bool UnitFile_IsVersionLine(QByteArrayView firstLine);
+
+// The version a unit file's first line names, a byte order mark in front of it skipped:
+// characters 3 to 6 ("1.00") when its second character is "v", "0.00" when it is not.
+// Every reader that tells versions apart (the loader, the conversions, the unit list)
+// decides by this.
+QString UnitFile_FirstLineVersion(QByteArrayView firstLine);
+
+// The version text of a unit file by its first line (UnitFile_FirstLineVersion). Empty
+// text (and a report) when the file is missing, empty or cannot be read.
 QString FileLXU_GetFormatVersion(const QString &path);
 
 enum class UnitConvertOutcome {

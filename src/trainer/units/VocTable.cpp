@@ -6,6 +6,8 @@ MainVoc MainVoc_Empty() {
     return entry;
 }
 
+MainVoc MainVoc::blank() { return MainVoc_Empty(); }
+
 VocTable DataBase_New() {
     return VocTable{MainVoc_Empty(), MainVoc_Empty()};
 }

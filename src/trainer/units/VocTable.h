@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trainer/units/SlotList.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -15,6 +17,12 @@ struct SubVoc {
 
     // A sub slot counts as empty when its word and its meaning are both empty.
     bool isEmpty() const { return Foreign.isEmpty() && Native.isEmpty(); }
+
+    // The value of a slot never written into, and whether a value is no more than that.
+    static SubVoc blank() { return SubVoc(); }
+    bool isBlank() const {
+        return Foreign.isEmpty() && Native.isEmpty() && Pronunciation.isEmpty() && Annotation.isEmpty();
+    }
 };
 
 struct MainVoc {
@@ -22,7 +30,7 @@ struct MainVoc {
     QString Native;
     QString Pronunciation;
     QString Annotation;
-    QList<SubVoc> Subs; // always at least two slots
+    SlotList<SubVoc> Subs; // always at least two slots
 
     // A main slot counts as empty when its word and its meaning are both empty.
     bool isEmpty() const { return Foreign.isEmpty() && Native.isEmpty(); }
@@ -31,15 +39,22 @@ struct MainVoc {
         return Foreign.isEmpty() && Native.isEmpty() && Pronunciation.isEmpty() &&
                Annotation.isEmpty();
     }
+
+    // The value of a slot never written into (an empty entry with two empty sub slots),
+    // and whether a value is no more than that.
+    static MainVoc blank();
+    bool isBlank() const {
+        return isEmptyRow() && Subs.size() == 2 && Subs[0].isBlank() && Subs[1].isBlank();
+    }
 };
 
-// Both hold only Qt's implicitly shared values, which may be moved in memory as bytes: a
-// growing table is then reallocated in place instead of copying every slot.
+// A sub entry holds only Qt's implicitly shared values, which may be moved in memory as
+// bytes: a growing list of them is then reallocated in place instead of copying each.
 Q_DECLARE_TYPEINFO(SubVoc, Q_RELOCATABLE_TYPE);
-Q_DECLARE_TYPEINFO(MainVoc, Q_RELOCATABLE_TYPE);
 
-// The main slots of a unit, numbered from 0; always at least two slots.
-using VocTable = QList<MainVoc>;
+// The main slots of a unit, numbered from 0; always at least two slots. An empty slot
+// costs a pointer (see SlotList), so a file of empty entry lines loads small.
+using VocTable = SlotList<MainVoc>;
 
 struct UnitInfo {
     QString Description; // one line

@@ -340,5 +340,5 @@ StudyKeyPad::StudyKeyPad(QWidget *parent) : QWidget(parent) {
 
 void StudyKeyPad::applyTexts() {
     for (int i = 0; i < Count; ++i)
-        m_buttons[i]->setToolTip(LangText(370 + i));
+        m_buttons[i]->setToolTip(LangText(TextNoRun(370, 69)[i]));
 }

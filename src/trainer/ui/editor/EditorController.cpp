@@ -95,7 +95,7 @@ void EditorController::Editor_Open(VocTable table, const UnitInfo &info, const Q
 
 bool EditorController::Editor_Close(bool sendMsgBox) {
     if (sendMsgBox && m_state.Modified &&
-        m_port.ask(230, MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes)
+        m_port.ask(TextNo(230), MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     m_state.UnitShown = false;
     for (int b : kDisabledByClose)
@@ -167,10 +167,10 @@ void EditorController::Editor_AllSave() {
 QString EditorController::Editor_ChooseRecentFile(const QString &key, const QString &dataRoot) {
     const QString full = RecentFiles_ExistingPath(key, dataRoot);
     if (full.isEmpty()) {
-        m_port.ask(232, MessageIcon::Error, MessageButtons::Ok);
+        m_port.ask(TextNo(232), MessageIcon::Error, MessageButtons::Ok);
         return QString();
     }
-    if (!Editor_ConfirmDiscard(228))
+    if (!Editor_ConfirmDiscard(TextNo(228)))
         return QString();
     return full;
 }
@@ -221,7 +221,7 @@ void EditorController::Editor_SaveDirectInput() {
 void EditorController::keyBarForMode() {
     const bool input = m_inputMode == InputModeInput;
     m_keyBar.hintShown = {!input, !input, true, !input, true};
-    m_keyBar.textNo[2] = input ? 295 : 290;
+    m_keyBar.textNo[2] = input ? TextNo(295) : TextNo(290);
 }
 
 // --- lists -------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/errors/Messages.h"
+#include "shared/lang/LangTexts.h"
 #include "trainer/ui/SessionState.h"
 #include "trainer/ui/editor/EditorDoc.h"
 #include "trainer/ui/editor/RecentFiles.h"
@@ -70,7 +71,7 @@ struct EditorKeyBar {
     std::array<bool, 5> hintShown{true, true, true, true, true};
     // Text numbers of the five labels: Tab, moving, Enter (290 list mode, 295 input
     // mode), Shift+Tab, F2.
-    std::array<int, 5> textNo{291, 292, 290, 293, 294};
+    std::array<int, 5> textNo{TextNo(291), TextNo(292), TextNo(290), TextNo(293), TextNo(294)};
 };
 
 // The editor's name of a unit in the status line: with no unit shown an empty text;

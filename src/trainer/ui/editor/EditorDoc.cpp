@@ -146,9 +146,9 @@ void EditorDoc::loadTable(VocTable table) {
     m_models[0]->beginResetModel();
     m_table = std::move(table);
     // Every entry holds at least two sub slots, so that the lists and the table agree.
-    for (MainVoc &entry : m_table)
-        if (entry.Subs.size() < kMinRows)
-            entry.Subs.resize(kMinRows);
+    for (qsizetype r = 0; r < m_table.size(); ++r)
+        if (m_table.at(r).Subs.size() < kMinRows) // reading leaves an empty slot empty
+            m_table[r].Subs.resize(kMinRows);
     m_table.reserve(m_table.size() + kMinRows);
     m_table.append(MainVoc_Empty());
     m_table.append(MainVoc_Empty());
@@ -207,7 +207,7 @@ void EditorDoc::addRow(int list) {
 void EditorDoc::subItemsLoad(int mainRow) {
     m_models[1]->beginResetModel();
     m_mainIndexOfSubItems = (mainRow >= 0 && mainRow < m_table.size()) ? mainRow : 0;
-    m_subRows = m_table[m_mainIndexOfSubItems].Subs;
+    m_subRows = m_table.at(m_mainIndexOfSubItems).Subs.toList();
     if (m_subRows.size() < kMinRows)
         m_subRows.resize(kMinRows);
     m_highlight[1] = Highlight{};
@@ -224,7 +224,7 @@ void EditorDoc::subItemsSave() {
             kept.append(row);
     if (kept.isEmpty())
         kept.append(SubVoc());
-    m_table[m_mainIndexOfSubItems].Subs = std::move(kept);
+    m_table[m_mainIndexOfSubItems].Subs = SlotList<SubVoc>(std::move(kept));
 }
 
 void EditorDoc::allSave() {
