@@ -194,6 +194,46 @@ private slots:
         QCOMPARE(trainer().session.CurrentUser, 0);
     }
 
+    void cancelledConfirmationReturnsToTheLoginQuietly_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("cancel button") << false;
+    }
+    void cancelledConfirmationReturnsToTheLoginQuietly() {
+        QFETCH(bool, byEscape);
+        FRMLogin login(trainer(), nullptr);
+        bool closed = false;
+        bool backInLogin = false;
+        QString nameAfter, passwordAfter;
+        const int result = runModal(login, [&] {
+            QTest::keyClicks(login.userBox()->lineEdit(), QStringLiteral("carl"));
+            QTest::keyClicks(login.passwordBox(), QStringLiteral("one"));
+            whenModal<frmNewPassword>([&](frmNewPassword *dialog) {
+                QTest::keyClicks(dialog->passwordBox(0), QStringLiteral("on"));
+                if (byEscape)
+                    QTest::keyClick(dialog->passwordBox(0), Qt::Key_Escape);
+                else
+                    QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+                closed = !dialog->isVisible();
+            });
+            QTest::mouseClick(login.okButton(), Qt::LeftButton);
+            QTimer::singleShot(50, &login, [&] {
+                backInLogin = login.isVisible() && QApplication::activeModalWidget() == &login;
+                nameAfter = login.userBox()->currentText();
+                passwordAfter = login.passwordBox()->text();
+                login.done(QDialog::Rejected);
+            });
+        });
+        QVERIFY(closed);
+        QVERIFY(backInLogin);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(m_messages->texts(), QStringList());
+        QCOMPARE(nameAfter, QStringLiteral("carl"));
+        QCOMPARE(passwordAfter, QStringLiteral("one"));
+        QCOMPARE(trainer().userCount(), 0);
+        QVERIFY(!QFileInfo::exists(m_env->userDir(QStringLiteral("carl"))));
+    }
+
     void wrongPasswordStaysAndClosingAsksFirst() {
         m_env->addUser(QStringLiteral("bob"), QStringLiteral("secret"));
         FRMLogin login(trainer(), nullptr);
