@@ -124,6 +124,7 @@ private slots:
     void storedTimeFormatWinsOnlyAtTheOpening();
     void choosingAPackSelectsItsRegionEachTime();
     void incompatiblePackIsRefused();
+    void exitLeavesTheChoiceUnchanged_data();
     void exitLeavesTheChoiceUnchanged();
     void noPacksInstalled();
 
@@ -288,21 +289,41 @@ void StartupWindowsTest::incompatiblePackIsRefused() {
     QCOMPARE(int(m_app.TimeFormatID), -1);
 }
 
+void StartupWindowsTest::exitLeavesTheChoiceUnchanged_data() {
+    QTest::addColumn<bool>("fromSettingsPage");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<bool>("onThePanel"); // a language button was pressed first
+    QTest::newRow("cancel button") << true << false << true;
+    QTest::newRow("Escape as cancel") << true << true << true;
+    QTest::newRow("Escape before a language is picked") << true << true << false;
+    QTest::newRow("Escape as exit on the first start") << false << true << true;
+}
+
 void StartupWindowsTest::exitLeavesTheChoiceUnchanged() {
+    QFETCH(bool, fromSettingsPage);
+    QFETCH(bool, byEscape);
+    QFETCH(bool, onThePanel);
     m_app.LangPack = packDir() + QStringLiteral("english.lng");
     m_app.TimeFormatID = 1;
     bool ran = false;
+    bool closed = false;
     whenModal<frmLangSelection>(
         [&](frmLangSelection *dialog) {
-            QTest::mouseClick(child<QToolButton>(dialog, QStringLiteral("cmdLang0")), Qt::LeftButton);
-            // Escape does not close the dialog: only the exit button does.
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            QVERIFY(dialog->isVisible());
-            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdExit")), Qt::LeftButton);
+            if (onThePanel)
+                QTest::mouseClick(child<QToolButton>(dialog, QStringLiteral("cmdLang0")), Qt::LeftButton);
+            if (byEscape)
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdExit")), Qt::LeftButton);
+            closed = !dialog->isVisible();
+            if (!closed)
+                dialog->done(-1);
         },
         &ran);
-    QVERIFY(!frmLangSelection::run(m_app, true, nullptr));
+    QVERIFY(!frmLangSelection::run(m_app, fromSettingsPage, nullptr));
     QVERIFY(ran);
+    QVERIFY(closed);
+    QVERIFY(m_messages.shown.isEmpty());
     QCOMPARE(m_app.LangPack, packDir() + QStringLiteral("english.lng"));
     QCOMPARE(int(m_app.TimeFormatID), 1);
 }
