@@ -361,6 +361,52 @@ private slots:
         QCOMPARE(clipboard->text(), QString::fromUtf16(u"x<y>z\u0100"));
     }
 
+    void aRefusedNameCharacterIsExplainedUntilTheNextKey() {
+        QClipboard *clipboard = QApplication::clipboard();
+        FRMLogin login(trainer(), nullptr);
+        login.show();
+        login.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&login));
+        QLineEdit *edit = login.userBox()->lineEdit();
+        // Keys go where the learner's keys go: to the name box with the focus.
+        QComboBox *nameBox = login.userBox();
+        nameBox->setFocus();
+        QLabel *note = login.refusedCharNote();
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+
+        QTest::keyClicks(nameBox, QStringLiteral("ab"));
+        QVERIFY(!note->isVisible());
+        QTest::keyClick(nameBox, '*');
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), T(2190));
+        // Under the name box, inside the window.
+        const QRect box(edit->mapTo(&login, QPoint(0, 0)), edit->size());
+        QVERIFY(note->geometry().top() >= box.bottom());
+        QVERIFY(login.rect().contains(note->geometry()));
+
+        // The next key that is taken takes the note away.
+        QTest::keyClicks(nameBox, QStringLiteral("c"));
+        QVERIFY(!note->isVisible());
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+
+        // A character of another alphabet, and a paste with a refused character.
+        typeText(nameBox, QString::fromUtf16(u"\u0416"));
+        QVERIFY(note->isVisible());
+        QTest::keyClick(nameBox, Qt::Key_Shift); // a modifier alone keeps it
+        QVERIFY(note->isVisible());
+        QTest::keyClicks(nameBox, QStringLiteral("d"));
+        QVERIFY(!note->isVisible());
+        clipboard->setText(QStringLiteral("x<y"));
+        QTest::keyClick(nameBox, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(note->isVisible());
+        QCOMPARE(edit->text(), QStringLiteral("abcdxy"));
+
+        // Going on to the password box takes it away as well.
+        login.passwordBox()->setFocus();
+        QVERIFY(!note->isVisible());
+    }
+
     void handOverLogsAKnownUserInAtOnce() {
         m_env->addUser(QStringLiteral("bob"), QStringLiteral("secret"), true);
         trainer().app.AutoLoginUser = QStringLiteral("bob");
@@ -549,6 +595,9 @@ private slots:
             login.show();
             QTest::qWait(200);
             login.grab().save(dir + u'/' + lang + QStringLiteral("-login.png"));
+            login.userBox()->setFocus();
+            QTest::keyClick(login.userBox(), '*');
+            login.grab().save(dir + u'/' + lang + QStringLiteral("-login-refused.png"));
             login.hide();
             for (auto mode : {frmNewPassword::Mode::Confirmation, frmNewPassword::Mode::Change}) {
                 trainer().session.CurrentUser = 1;
