@@ -208,6 +208,7 @@ bool StartupSequence::IntroForm_Load() {
 
     m_intro->show();
     m_intro->raise();
+    m_intro->activateWindow(); // so that a key can end it
     m_intro->TimerIntro->start();
     return true;
 }
