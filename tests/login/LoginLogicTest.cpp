@@ -124,16 +124,23 @@ TEST_F(LoginLogic, WrongPasswordShowsText37AndChangesNothing) {
     EXPECT_FALSE(QFileInfo::exists(env.userDir(QStringLiteral("bob"))));
 }
 
-TEST_F(LoginLogic, ConfirmationThatDiffersOrIsCancelledShowsText29) {
-    const std::optional<QString> answers[] = {QStringLiteral("pw "), QString(), std::nullopt};
-    for (const auto &answer : answers) {
+TEST_F(LoginLogic, ConfirmationThatDiffersShowsText29AndACancelledOneNothing) {
+    const struct {
+        std::optional<QString> answer;
+        QStringList messages;
+    } cases[] = {
+        {QStringLiteral("pw "), {T(29)}},
+        {QString(), {T(29)}},
+        {std::nullopt, {}}, // cancelled: the learner is back at the login without a message
+    };
+    for (const auto &c : cases) {
         messages.messages.clear();
-        Confirm confirm{answer};
+        Confirm confirm{c.answer};
         EXPECT_FALSE(User_Valid(trainer, typed(QStringLiteral("carl"), QStringLiteral("pw")), confirm.port()));
         EXPECT_EQ(confirm.asked, 1);
         EXPECT_EQ(trainer.userCount(), 0);
         EXPECT_EQ(trainer.session.CurrentUser, 0);
-        EXPECT_EQ(messages.texts(), QStringList{T(29)});
+        EXPECT_EQ(messages.texts(), c.messages);
     }
     EXPECT_TRUE(env.store.operations().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(env.userDir(QStringLiteral("carl"))));

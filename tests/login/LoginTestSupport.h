@@ -35,7 +35,7 @@ inline const QString &hashOf(const QString &plain) {
 // A trainer whose data root lies in a temporary folder.
 struct TrainerEnv {
     TrainerEnv() : trainer(store) {
-        installNumberedTexts(2039); // the login's texts run up to 2039
+        installNumberedTexts(2199); // the login's texts run up to 2199
         trainer.app.ProgramVersion = QStringLiteral("2.05");
         trainer.app.ProgramDir = QStringLiteral("/opt/lexitor/");
         AppSettings_SetUserBaseDir(trainer.app, base.path());

@@ -194,6 +194,46 @@ private slots:
         QCOMPARE(trainer().session.CurrentUser, 0);
     }
 
+    void cancelledConfirmationReturnsToTheLoginQuietly_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("cancel button") << false;
+    }
+    void cancelledConfirmationReturnsToTheLoginQuietly() {
+        QFETCH(bool, byEscape);
+        FRMLogin login(trainer(), nullptr);
+        bool closed = false;
+        bool backInLogin = false;
+        QString nameAfter, passwordAfter;
+        const int result = runModal(login, [&] {
+            QTest::keyClicks(login.userBox()->lineEdit(), QStringLiteral("carl"));
+            QTest::keyClicks(login.passwordBox(), QStringLiteral("one"));
+            whenModal<frmNewPassword>([&](frmNewPassword *dialog) {
+                QTest::keyClicks(dialog->passwordBox(0), QStringLiteral("on"));
+                if (byEscape)
+                    QTest::keyClick(dialog->passwordBox(0), Qt::Key_Escape);
+                else
+                    QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+                closed = !dialog->isVisible();
+            });
+            QTest::mouseClick(login.okButton(), Qt::LeftButton);
+            QTimer::singleShot(50, &login, [&] {
+                backInLogin = login.isVisible() && QApplication::activeModalWidget() == &login;
+                nameAfter = login.userBox()->currentText();
+                passwordAfter = login.passwordBox()->text();
+                login.done(QDialog::Rejected);
+            });
+        });
+        QVERIFY(closed);
+        QVERIFY(backInLogin);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(m_messages->texts(), QStringList());
+        QCOMPARE(nameAfter, QStringLiteral("carl"));
+        QCOMPARE(passwordAfter, QStringLiteral("one"));
+        QCOMPARE(trainer().userCount(), 0);
+        QVERIFY(!QFileInfo::exists(m_env->userDir(QStringLiteral("carl"))));
+    }
+
     void wrongPasswordStaysAndClosingAsksFirst() {
         m_env->addUser(QStringLiteral("bob"), QStringLiteral("secret"));
         FRMLogin login(trainer(), nullptr);
@@ -319,6 +359,52 @@ private slots:
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), QString::fromUtf16(u"abcdefghij\u00E9\u20ACxyz"));
         QCOMPARE(clipboard->text(), QString::fromUtf16(u"x<y>z\u0100"));
+    }
+
+    void aRefusedNameCharacterIsExplainedUntilTheNextKey() {
+        QClipboard *clipboard = QApplication::clipboard();
+        FRMLogin login(trainer(), nullptr);
+        login.show();
+        login.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&login));
+        QLineEdit *edit = login.userBox()->lineEdit();
+        // Keys go where the learner's keys go: to the name box with the focus.
+        QComboBox *nameBox = login.userBox();
+        nameBox->setFocus();
+        QLabel *note = login.refusedCharNote();
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+
+        QTest::keyClicks(nameBox, QStringLiteral("ab"));
+        QVERIFY(!note->isVisible());
+        QTest::keyClick(nameBox, '*');
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), T(2190));
+        // Under the name box, inside the window.
+        const QRect box(edit->mapTo(&login, QPoint(0, 0)), edit->size());
+        QVERIFY(note->geometry().top() >= box.bottom());
+        QVERIFY(login.rect().contains(note->geometry()));
+
+        // The next key that is taken takes the note away.
+        QTest::keyClicks(nameBox, QStringLiteral("c"));
+        QVERIFY(!note->isVisible());
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+
+        // A character of another alphabet, and a paste with a refused character.
+        typeText(nameBox, QString::fromUtf16(u"\u0416"));
+        QVERIFY(note->isVisible());
+        QTest::keyClick(nameBox, Qt::Key_Shift); // a modifier alone keeps it
+        QVERIFY(note->isVisible());
+        QTest::keyClicks(nameBox, QStringLiteral("d"));
+        QVERIFY(!note->isVisible());
+        clipboard->setText(QStringLiteral("x<y"));
+        QTest::keyClick(nameBox, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(note->isVisible());
+        QCOMPARE(edit->text(), QStringLiteral("abcdxy"));
+
+        // Going on to the password box takes it away as well.
+        login.passwordBox()->setFocus();
+        QVERIFY(!note->isVisible());
     }
 
     void handOverLogsAKnownUserInAtOnce() {
@@ -509,6 +595,9 @@ private slots:
             login.show();
             QTest::qWait(200);
             login.grab().save(dir + u'/' + lang + QStringLiteral("-login.png"));
+            login.userBox()->setFocus();
+            QTest::keyClick(login.userBox(), '*');
+            login.grab().save(dir + u'/' + lang + QStringLiteral("-login-refused.png"));
             login.hide();
             for (auto mode : {frmNewPassword::Mode::Confirmation, frmNewPassword::Mode::Change}) {
                 trainer().session.CurrentUser = 1;

@@ -5,6 +5,7 @@
 #include "shared/settings/MemorySettingsStore.h"
 #include "trainer/startup/FRMConvert.h"
 #include "trainer/startup/FRMIntro.h"
+#include "trainer/startup/FRMLogin.h"
 #include "trainer/startup/StartupChecks.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/frmLangSelection.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -124,6 +126,7 @@ private slots:
     void storedTimeFormatWinsOnlyAtTheOpening();
     void choosingAPackSelectsItsRegionEachTime();
     void incompatiblePackIsRefused();
+    void exitLeavesTheChoiceUnchanged_data();
     void exitLeavesTheChoiceUnchanged();
     void noPacksInstalled();
 
@@ -137,6 +140,8 @@ private slots:
     void secondInstanceEnds();
     void newerFileFormatIsFatal();
     void olderFormatWithUsersOffersConversion();
+    void aKeyOrAClickSkipsTheIntro_data();
+    void aKeyOrAClickSkipsTheIntro();
 
 private:
     QString packDir() const { return m_packs.path() + u'/'; }
@@ -288,21 +293,41 @@ void StartupWindowsTest::incompatiblePackIsRefused() {
     QCOMPARE(int(m_app.TimeFormatID), -1);
 }
 
+void StartupWindowsTest::exitLeavesTheChoiceUnchanged_data() {
+    QTest::addColumn<bool>("fromSettingsPage");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<bool>("onThePanel"); // a language button was pressed first
+    QTest::newRow("cancel button") << true << false << true;
+    QTest::newRow("Escape as cancel") << true << true << true;
+    QTest::newRow("Escape before a language is picked") << true << true << false;
+    QTest::newRow("Escape as exit on the first start") << false << true << true;
+}
+
 void StartupWindowsTest::exitLeavesTheChoiceUnchanged() {
+    QFETCH(bool, fromSettingsPage);
+    QFETCH(bool, byEscape);
+    QFETCH(bool, onThePanel);
     m_app.LangPack = packDir() + QStringLiteral("english.lng");
     m_app.TimeFormatID = 1;
     bool ran = false;
+    bool closed = false;
     whenModal<frmLangSelection>(
         [&](frmLangSelection *dialog) {
-            QTest::mouseClick(child<QToolButton>(dialog, QStringLiteral("cmdLang0")), Qt::LeftButton);
-            // Escape does not close the dialog: only the exit button does.
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            QVERIFY(dialog->isVisible());
-            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdExit")), Qt::LeftButton);
+            if (onThePanel)
+                QTest::mouseClick(child<QToolButton>(dialog, QStringLiteral("cmdLang0")), Qt::LeftButton);
+            if (byEscape)
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdExit")), Qt::LeftButton);
+            closed = !dialog->isVisible();
+            if (!closed)
+                dialog->done(-1);
         },
         &ran);
-    QVERIFY(!frmLangSelection::run(m_app, true, nullptr));
+    QVERIFY(!frmLangSelection::run(m_app, fromSettingsPage, nullptr));
     QVERIFY(ran);
+    QVERIFY(closed);
+    QVERIFY(m_messages.shown.isEmpty());
     QCOMPARE(m_app.LangPack, packDir() + QStringLiteral("english.lng"));
     QCOMPARE(int(m_app.TimeFormatID), 1);
 }
@@ -496,6 +521,55 @@ void StartupWindowsTest::olderFormatWithUsersOffersConversion() {
     QVERIFY(startup.intro()->TimerIntro->isActive());
     QCOMPARE(startup.intro()->versionText(), LangText(2) + QStringLiteral(" 2.05"));
     QVERIFY(!trainer.app.InstalledFonts.isEmpty());
+    QVERIFY(m_errors.records.isEmpty());
+}
+
+void StartupWindowsTest::aKeyOrAClickSkipsTheIntro_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("afterTheFirstTick");
+    QTest::newRow("key at once") << true << false;
+    QTest::newRow("click at once") << false << false;
+    QTest::newRow("key with the main window behind") << true << true;
+}
+
+void StartupWindowsTest::aKeyOrAClickSkipsTheIntro() {
+    QFETCH(bool, byKey);
+    QFETCH(bool, afterTheFirstTick);
+    QTemporaryDir runtime, base;
+    MemorySettingsStore store;
+    store.setValue(QStringLiteral("Settings"), QStringLiteral("LangPack"), kProgramDir + QStringLiteral("english.lng"));
+    store.setValue(QStringLiteral("Settings"), QStringLiteral("UserBaseDir"), base.path() + u'/');
+    Trainer trainer(store);
+    trainer.app.ProgramDir = kProgramDir;
+    // Without a key or a click the login would open only after a minute.
+    StartupSequence startup(trainer, {runtime.path(), afterTheFirstTick ? 10 : 60000, 60000});
+    QVERIFY(startup.begin());
+    QVERIFY(startup.intro()->isVisible());
+    if (afterTheFirstTick)
+        QTRY_VERIFY(startup.mainWindow() && startup.mainWindow()->isVisible());
+    else
+        QVERIFY(!startup.mainWindow());
+
+    bool loginShown = false, mainBehind = false, introGone = false;
+    bool ran = false;
+    whenModal<FRMLogin>(
+        [&](FRMLogin *login) {
+            loginShown = true;
+            mainBehind = startup.mainWindow() && startup.mainWindow()->isVisible();
+            introGone = !startup.intro()->isVisible();
+            login->done(QDialog::Rejected);
+        },
+        &ran);
+    // With the main window behind, the key reaches it rather than the intro.
+    QWidget *target = afterTheFirstTick ? static_cast<QWidget *>(startup.mainWindow()) : startup.intro();
+    if (byKey)
+        QTest::keyClick(target, Qt::Key_Space);
+    else
+        QTest::mouseClick(target, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(loginShown, 3000);
+    QVERIFY(mainBehind);
+    QVERIFY(introGone);
+    QVERIFY(m_messages.shown.isEmpty());
     QVERIFY(m_errors.records.isEmpty());
 }
 

@@ -17,6 +17,8 @@
 #include "trainer/ui/FRMMain.h"
 
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -75,6 +77,48 @@ QString FRMIntro::versionText() const {
 void FRMIntro::TimerIntro_Timer() {
     ++m_ticks;
     emit ticked(m_ticks);
+}
+
+void FRMIntro::Intro_Skip() {
+    if (m_skipping || m_ticks >= 2)
+        return;
+    m_skipping = true;
+    TimerIntro->stop();
+    // Not from inside the key or mouse event: the second tick opens the login modally.
+    QTimer::singleShot(0, this, [this] {
+        while (m_ticks < 2)
+            TimerIntro_Timer();
+    });
+}
+
+void FRMIntro::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void FRMIntro::hideEvent(QHideEvent *event) {
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool FRMIntro::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // No shortcut of a window behind the intro acts on this key: it comes as a press.
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched->isWidgetType()) {
+            Intro_Skip();
+            return true; // the press only ends the intro
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- StartupSequence -----------------------------------------------------------------------
@@ -164,6 +208,7 @@ bool StartupSequence::IntroForm_Load() {
 
     m_intro->show();
     m_intro->raise();
+    m_intro->activateWindow(); // so that a key can end it
     m_intro->TimerIntro->start();
     return true;
 }

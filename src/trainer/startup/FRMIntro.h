@@ -17,7 +17,8 @@ struct Trainer;
 // The intro: a borderless window without a task-bar entry, centred on the screen, with
 // the logo and the version. Its timer ticks twice: first after 2000 ms, then 3100 ms
 // later; StartupSequence builds the main window at the first tick and opens the login at
-// the second.
+// the second. A key or a click while the intro is shown ends it at once: the ticks still
+// due follow right away, as if the timer had run out.
 class FRMIntro : public QWidget {
     Q_OBJECT
 public:
@@ -27,13 +28,26 @@ public:
     void Intro_Centre();
     QString versionText() const;
 
+    // Ends the intro now: the timer stops and the ticks not yet given follow at the next
+    // turn of the event loop. Nothing happens once the second tick was given.
+    void Intro_Skip();
+
     QTimer *TimerIntro = nullptr;
 
 signals:
     void ticked(int tick); // 1 at the first tick, 2 at the second
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    // While the intro is shown, a key or a mouse button pressed in any window of the
+    // program skips it (the main window built behind it takes no input yet).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void TimerIntro_Timer();
+
+    bool m_skipping = false;
 
     QLabel *imgLogo = nullptr;
     QLabel *LBLVersion = nullptr;

@@ -2,6 +2,7 @@
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/RefusedCharNote.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -24,15 +25,19 @@
 namespace {
 
 // Keeps the characters a user name cannot hold out of the name box, whether typed or
-// pasted; the rest of a pasted text stays. The clipboard itself is left alone.
+// pasted; the rest of a pasted text stays, and the note tells what a name cannot hold.
+// The clipboard itself is left alone.
 class UserNameValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    UserNameValidator(RefusedCharNote *note, QObject *parent) : QValidator(parent), m_note(note) {}
     State validate(QString &input, int &pos) const override {
         if (Login_RemoveRefusedNameChars(input, pos))
-            QApplication::beep();
+            m_note->refused();
         return Acceptable;
     }
+
+private:
+    RefusedCharNote *m_note;
 };
 
 // The login's own size; it grows only when the texts of a language pack need more room.
@@ -63,7 +68,8 @@ FRMLogin::FRMLogin(Trainer &trainer, QWidget *parent)
     cmbUser->setInsertPolicy(QComboBox::NoInsert);
     // Names are told apart by letter case: no completion that could change what is typed.
     cmbUser->setCompleter(nullptr);
-    cmbUser->setValidator(new UserNameValidator(cmbUser));
+    nameNote = new RefusedCharNote(cmbUser->lineEdit(), LangText(2190));
+    cmbUser->setValidator(new UserNameValidator(nameNote, cmbUser));
     for (int i = 1; i <= trainer.userCount(); ++i)
         cmbUser->addItem(trainer.users[i].Name);
     cmbUser->setCurrentIndex(-1);
@@ -169,6 +175,10 @@ FRMLogin::FRMLogin(Trainer &trainer, QWidget *parent)
         cmbUser->setFocus();
     else
         txtPassword->setFocus();
+}
+
+QLabel *FRMLogin::refusedCharNote() const {
+    return nameNote;
 }
 
 void FRMLogin::autoLogin_Prepare() {

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RefusedCharNote;
 struct Trainer;
 
 // The login dialog: a frameless window with the program's background picture, where a
@@ -39,6 +40,8 @@ public:
     QPushButton *okButton() const { return cmdOK; }
     QPushButton *closeButton() const { return cmdClose; }
     QLabel *versionLabel() const { return LBLVersion; }
+    // The note shown under the name box when a character was refused.
+    QLabel *refusedCharNote() const;
     // 0 user name, 1 password, 2 the hint for new users
     QLabel *label(int index) const { return lblLabels[index]; }
 
@@ -63,6 +66,7 @@ private:
     QPixmap m_background;
 
     QComboBox *cmbUser = nullptr;
+    RefusedCharNote *nameNote = nullptr;
     QLineEdit *txtPassword = nullptr;
     QCheckBox *chkPassword = nullptr;
     QLabel *LBLVersion = nullptr;

@@ -53,8 +53,11 @@ bool newUserLogin(Trainer &trainer, const QString &name, const LoginInput &input
         Message_Show(MessageIcon::Error, LangText(37));
         return false;
     }
+    // A cancelled confirmation is the learner's own choice: back to the login, no message.
     const std::optional<QString> confirmed = confirm ? confirm() : std::nullopt;
-    if (!confirmed || *confirmed != input.password) {
+    if (!confirmed)
+        return false;
+    if (*confirmed != input.password) {
         Message_Show(MessageIcon::Error, LangText(29));
         return false;
     }

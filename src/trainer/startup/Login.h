@@ -37,7 +37,8 @@ QString Login_TrimName(const QString &typed);
 //   a file there: text 2021.
 // - otherwise confirm is asked; the same password again makes the user's folders, then
 //   appends the new user (password hashed, new-user defaults), saves the settings and logs
-//   the user in. A different or cancelled confirmation: text 29, nothing created. Folders
+//   the user in. A different confirmation: text 29; a cancelled one: no message; either
+//   way nothing is created. Folders
 //   that cannot be made (a fatal report) or settings that cannot be saved (text 2023)
 //   create no user either.
 // True when CurrentUser is set. Messages go through Message_Show with the error icon.

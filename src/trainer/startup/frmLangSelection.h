@@ -37,7 +37,8 @@ public:
     bool LanguagePacks_Load();
 
 protected:
-    void reject() override {} // only the exit button closes the dialog
+    // Escape (and a close request of the desktop) acts as the exit button.
+    void reject() override { cmdExit_Click(); }
 
 private:
     void cmdLang_Click(int index);
