@@ -109,4 +109,32 @@ TEST(OutcomeDisplay, WhatEachOutcomeShowsCountsAndQueues) {
     }
 }
 
+// An answer that is not right but would be right ignoring letter case gets text 2120 below
+// the outcome; its outcome, counting and queueing stay those of the exact judging.
+TEST(OutcomeDisplay, CapitalsOnlyHint) {
+    const QList<AnswerForm> forms = Study_AnwserFormsGetAll(u"house, home", {});
+    struct Case {
+        const char *input;
+        bool rightIgnoringCase;
+        AnswerOutcome outcome;
+        int caseHint;
+    };
+    const Case cases[] = {
+        {"Home, House", true, AnswerOutcome::Wrong, 2120},
+        {"Home, hut", false, AnswerOutcome::Wrong, 0},
+        {"house", false, AnswerOutcome::Incomplete, 0},
+        {"home, house", true, AnswerOutcome::Right, 0}, // right: nothing to tell
+    };
+    for (const Case &c : cases) {
+        const AnswerJudgement judgement = Study_CheckInput(QString::fromUtf8(c.input), forms, {});
+        AnswerContext context;
+        context.rightIgnoringCase = c.rightIgnoringCase;
+        const OutcomeDisplay display = Study_OutcomeDisplay(judgement, forms, QString::fromUtf8(c.input), context);
+        EXPECT_EQ(display.outcome, c.outcome) << c.input;
+        EXPECT_EQ(display.caseHintText, c.caseHint) << c.input;
+        EXPECT_EQ(display.countRight, c.outcome == AnswerOutcome::Right) << c.input;
+        EXPECT_EQ(display.statusText, c.outcome == AnswerOutcome::Right ? 359 : c.outcome == AnswerOutcome::Wrong ? 362 : 361);
+    }
+}
+
 } // namespace

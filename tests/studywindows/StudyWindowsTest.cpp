@@ -59,7 +59,7 @@ using Entry = QPair<QString, QString>; // foreign, native
 // learning records loaded.
 struct Env {
     Env() : trainer(store), records(trainer.session.Records) {
-        installNumberedTexts(2079);
+        installNumberedTexts(2139);
         AppSettings_SetUserBaseDir(trainer.app, base.path());
         Settings_CheckUserDirs(trainer.app);
         trainer.app.TimeFormatID = 0;
@@ -254,7 +254,7 @@ private slots:
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("rot"));
             QCOMPARE(w.cardLine(1)->text(), QString());
             QCOMPARE(w.statusLine()->text(), T(344));
-            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (0 ") + T(350) + QStringLiteral(" 3)"));
+            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (1 ") + T(350) + QStringLiteral(" 3)"));
             QVERIFY(!w.severalMeaningsPicture()->isVisible());
 
             answer(w, QStringLiteral("red"));
@@ -294,12 +294,15 @@ private slots:
             press(w, Qt::Key_Return);
             QVERIFY(w.session().repeatPhase());
             QVERIFY(w.repeatPicture()->isVisible());
+            QVERIFY(w.repeatLeftLabel()->isVisible());
+            QCOMPARE(w.repeatLeftLabel()->text(), QStringLiteral("2 ") + T(2121));
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("grün"));
             answer(w, QStringLiteral("verdant, green"));
             QCOMPARE(w.shownPicture(), StudyPicture::Right);
             press(w, Qt::Key_Return);
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("blau"));
             answer(w, QStringLiteral("blue"));
+            QCOMPARE(w.repeatLeftLabel()->text(), QStringLiteral("0 ") + T(2121));
             QCOMPARE(w.barLabel(0)->text(), progress);
             QCOMPARE(w.barLabel(1)->text(), T(342) + QStringLiteral(" (1 ") + T(351) + QStringLiteral(")"));
 
@@ -407,7 +410,7 @@ private slots:
             QVERIFY(status.showed({T(353), T(354)}));
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("rot"));
             QCOMPARE(w.statusLine()->text(), T(344) + u'\n' + T(2060) + QStringLiteral(" 1"));
-            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (0 ") + T(350) + QStringLiteral(" 2)"));
+            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (1 ") + T(350) + QStringLiteral(" 2)"));
             answer(w, QStringLiteral("red"));
             press(w, Qt::Key_Return);
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("blau"));
@@ -618,7 +621,7 @@ private slots:
             QTest::keyClick(w.inputBox(), Qt::Key_Return);
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("cat"));
             QCOMPARE(w.cardLine(1)->text(), QStringLiteral("Katze"));
-            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (1 ") + T(350) + QStringLiteral(" 2)"));
+            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (2 ") + T(350) + QStringLiteral(" 2)"));
             QTest::keyClick(w.inputBox(), Qt::Key_Return);
         });
         QVERIFY(!w.isVisible());

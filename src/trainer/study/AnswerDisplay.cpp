@@ -85,5 +85,7 @@ OutcomeDisplay Study_OutcomeDisplay(const AnswerJudgement &judgement, const QLis
         display.statusText = 362;
         break;
     }
+    if (judgement.outcome != AnswerOutcome::Right && context.rightIgnoringCase)
+        display.caseHintText = 2120;
     return display;
 }

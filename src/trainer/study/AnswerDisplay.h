@@ -55,11 +55,13 @@ struct AnswerContext {
     bool repetitionPhase = false; // the words not known are being repeated
     bool timedOut = false;        // the question's time ran out
     bool acousticSignal = false;  // beep on a wrong or incomplete answer
+    bool rightIgnoringCase = false; // the answer would be right if letter case did not count
 };
 
 // What the outcome shows. In every case the input box is disabled, the special-character
 // pad hidden, the solution line written, and the status line holds statusText, a line
-// break and text 358 (statusSecondText).
+// break and text 358 (statusSecondText). An answer that is not right but differs from a
+// right one only in its capitals says so below the outcome text (caseHintText).
 struct OutcomeDisplay {
     AnswerOutcome outcome = AnswerOutcome::Wrong;
     QString inputText;    // what the disabled input box shows
@@ -71,6 +73,7 @@ struct OutcomeDisplay {
     int statusText = 0;
     int statusSecondText = 358;
     StudyColour colour = StudyColour::DarkRed;
+    int caseHintText = 0; // 2120 when the answer differs from a right one only in its capitals
 
     bool operator==(const OutcomeDisplay &) const = default;
 };

@@ -182,6 +182,10 @@ void frmStudyMain::Controls_Build() {
     imgRepeat->setFixedSize(30, 30);
     imgRepeat->move(6, 6);
     imgRepeat->hide();
+    lblRepeatLeft = plainLabel(picCard, QStringLiteral("lblRepeatLeft"));
+    setTextColour(lblRepeatLeft, QColor(20, 30, 60));
+    lblRepeatLeft->move(42, 12);
+    lblRepeatLeft->hide();
     column->addWidget(picCard);
 
     // The intro panel (shown in place of the card).
@@ -552,6 +556,10 @@ void frmStudyMain::Screen_Show() {
     cardSeparator[1]->setVisible(LBLCard[2]->isVisibleTo(picCard));
     imgRepeat->setVisible(s.repeatVisible);
     imgRepeat->raise();
+    lblRepeatLeft->setText(StudyText_Join(s.repeatLeft));
+    lblRepeatLeft->adjustSize();
+    lblRepeatLeft->setVisible(s.repeatVisible && !s.repeatLeft.isEmpty());
+    lblRepeatLeft->raise();
 
     m_shownPicture = s.picture;
     switch (s.picture) {

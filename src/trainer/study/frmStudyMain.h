@@ -45,6 +45,8 @@ public:
     QLabel *resultPicture() const { return IMGResult; }
     QLabel *severalMeaningsPicture() const { return imgSeveralMeanings; }
     QLabel *repeatPicture() const { return imgRepeat; }
+    // How many questions of the repetition are left, beside its picture.
+    QLabel *repeatLeftLabel() const { return lblRepeatLeft; }
     QWidget *introPanel() const { return picUserIntro; }
     QPlainTextEdit *introText() const { return txtUserInfo; }
     QPushButton *startButton() const { return cmdStart; }
@@ -133,6 +135,7 @@ private:
     QLabel *IMGResult = nullptr;
     QLabel *imgSeveralMeanings = nullptr;
     QLabel *imgRepeat = nullptr;
+    QLabel *lblRepeatLeft = nullptr;
     QLabel *lblStatus = nullptr;
     QWidget *picComment = nullptr;
     QLabel *IMGComment = nullptr;
