@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(QuestionStatus, RemarkFromTheAnnotationReplacesTheHint) {
@@ -135,6 +137,20 @@ TEST(OutcomeDisplay, CapitalsOnlyHint) {
         EXPECT_EQ(display.countRight, c.outcome == AnswerOutcome::Right) << c.input;
         EXPECT_EQ(display.statusText, c.outcome == AnswerOutcome::Right ? 359 : c.outcome == AnswerOutcome::Wrong ? 362 : 361);
     }
+}
+
+// Every status colour can be read on the status panel: a contrast of at least 4.5 to 1,
+// with right green, wrong and incomplete red and hints teal-blue-green.
+TEST(StatusColours, ReadableOnTheStatusPanel) {
+    for (StudyColour colour : {StudyColour::White, StudyColour::DarkRed, StudyColour::Green, StudyColour::Teal,
+                               StudyColour::Blink})
+        EXPECT_GE(Colour_ContrastRatio(StudyColour_Rgb(colour), kStudyStatusPanel), 4.5) << int(colour);
+    const Rgb red = StudyColour_Rgb(StudyColour::DarkRed);
+    EXPECT_GT(red.r, 2 * std::max(red.g, red.b));
+    const Rgb green = StudyColour_Rgb(StudyColour::Green);
+    EXPECT_GT(green.g, 2 * std::max(green.r, green.b));
+    const Rgb teal = StudyColour_Rgb(StudyColour::Teal);
+    EXPECT_GT(std::min(teal.g, teal.b), teal.r);
 }
 
 } // namespace

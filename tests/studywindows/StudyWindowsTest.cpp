@@ -260,7 +260,7 @@ private slots:
             answer(w, QStringLiteral("red"));
             QCOMPARE(w.shownPicture(), StudyPicture::Right);
             QCOMPARE(w.statusLine()->text(), T(359) + u'\n' + T(358));
-            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(0, 160, 0));
             QCOMPARE(w.cardLine(1)->text(), QStringLiteral("red"));
             QVERIFY(!w.inputBox()->isEnabled());
             QCOMPARE(w.barLabel(1)->text(), T(342) + QStringLiteral(" (1 ") + T(351) + QStringLiteral(")"));
@@ -276,7 +276,7 @@ private slots:
             QCOMPARE(w.shownPicture(), StudyPicture::Wrong);
             QCOMPARE(w.inputBox()->text(), QStringLiteral("green   + [verdant]"));
             QCOMPARE(w.statusLine()->text(), T(361) + u'\n' + T(358));
-            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(188, 0, 0));
+            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(235, 85, 85));
             QCOMPARE(w.cardLine(1)->text(), QStringLiteral("green, verdant"));
             QCOMPARE(w.beeps(), 1);
 
@@ -683,7 +683,7 @@ private slots:
 
         runStudy(w, [&] {
             QCOMPARE(w.statusLine()->text(), QStringLiteral("think of home"));
-            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(58, 131, 120));
+            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(70, 160, 146));
             QVERIFY(w.remarkTimer().isActive());
             fireTick(w.remarkTimer());
             QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(140, 173, 227));

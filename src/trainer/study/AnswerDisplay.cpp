@@ -1,5 +1,16 @@
 #include "trainer/study/AnswerDisplay.h"
 
+Rgb StudyColour_Rgb(StudyColour colour) {
+    switch (colour) {
+    case StudyColour::DarkRed: return {235, 85, 85};
+    case StudyColour::Green: return {0, 160, 0};
+    case StudyColour::Teal: return {70, 160, 146};
+    case StudyColour::Blink: return {140, 173, 227};
+    case StudyColour::White: break;
+    }
+    return {255, 255, 255};
+}
+
 std::optional<QString> Study_RemarkFromAnnotation(QStringView annotation) {
     const qsizetype hash = annotation.indexOf(u'#');
     if (hash < 0)

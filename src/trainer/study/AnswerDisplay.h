@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trainer/study/AnswerCheck.h"
+#include "trainer/study/ColourContrast.h"
 #include "trainer/study/StudyOptions.h"
 
 #include <QString>
@@ -16,14 +17,21 @@
 // native, pronunciation and annotation fonts.
 enum class StudyFont { Default = 0, Foreign = 1, Native = 2, Pronunciation = 3, Annotation = 4 };
 
-// Colours of the status line.
+// Colours of the status line. They are drawn on the dark status panel of the study window
+// and are light enough to be read there (a contrast of at least 4.5 to 1).
 enum class StudyColour {
     White,
-    DarkRed, // RGB(188, 0, 0): wrong, incomplete
-    Green,   // RGB(0, 128, 0): right
-    Teal,    // RGB(58, 131, 120): hints and remarks
-    Blink,   // RGB(140, 173, 227): the blinking remark
+    DarkRed, // wrong, incomplete: a light red
+    Green,   // right
+    Teal,    // hints and remarks
+    Blink,   // the blinking remark
 };
+
+// The colour of the status panel behind the status line.
+inline constexpr Rgb kStudyStatusPanel{16, 24, 40};
+
+// The red, green and blue values of a status colour.
+Rgb StudyColour_Rgb(StudyColour colour);
 
 // The remark of an entry: the text after the first "#" of its annotation with leading
 // blanks removed; none when the annotation has no "#". A "#" at the end gives an empty remark.

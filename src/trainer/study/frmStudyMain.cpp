@@ -30,16 +30,7 @@
 
 namespace {
 
-QColor statusColour(StudyColour colour) {
-    switch (colour) {
-    case StudyColour::DarkRed: return {188, 0, 0};
-    case StudyColour::Green: return {0, 128, 0};
-    case StudyColour::Teal: return {58, 131, 120};
-    case StudyColour::Blink: return {140, 173, 227};
-    case StudyColour::White: break;
-    }
-    return Qt::white;
-}
+QColor qColour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
 void setTextColour(QWidget *widget, const QColor &colour) {
     QPalette pal = widget->palette();
@@ -314,7 +305,7 @@ void frmStudyMain::Controls_Build() {
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setMargin(6);
-    fillBackground(lblStatus, QColor(16, 24, 40));
+    fillBackground(lblStatus, qColour(kStudyStatusPanel));
     lblStatus->setMinimumHeight(Twips_ToPixels(900));
     column->addWidget(lblStatus);
 
@@ -532,7 +523,7 @@ void frmStudyMain::Status_PrintOut(const StudyStatusLine &status) {
     if (status.bold)
         font.setBold(true);
     lblStatus->setFont(font);
-    setTextColour(lblStatus, statusColour(status.colour));
+    setTextColour(lblStatus, qColour(StudyColour_Rgb(status.colour)));
     lblStatus->setText(StudyText_Join(status.text));
 }
 
