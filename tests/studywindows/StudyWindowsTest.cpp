@@ -7,6 +7,7 @@
 #include "shared/lang/LanguagePack.h"
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/UserSettings.h"
+#include "shared/ui/FreshKeyGuard.h"
 #include "support/NumberedTexts.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -181,6 +182,15 @@ void answer(frmStudyMain &w, const QString &typed) {
     QTest::keyClicks(w.inputBox(), typed);
     QTest::keyClick(w.inputBox(), Qt::Key_Return);
 }
+
+// What a key held down sends: repeated presses and, at last, its release.
+void holdKey(QWidget *target, Qt::Key key, int repeats = 2) {
+    for (int i = 0; i < repeats; ++i)
+        QTest::simulateEvent(target, true, key, Qt::NoModifier, QStringLiteral("\r"), true);
+    QTest::simulateEvent(target, false, key, Qt::NoModifier, QStringLiteral("\r"), false);
+}
+
+QWidget *keyTarget(QWidget *window) { return window->focusWidget() ? window->focusWidget() : window; }
 
 void fireTick(QTimer &timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
 
@@ -393,6 +403,82 @@ private slots:
         QVERIFY(!QFile::exists(env.path(QStringLiteral("Baum"), QStringLiteral(".lx1"))));
         QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Haus"))).value(0).Value, 0);
         QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Baum"))).value(0).Value, 100);
+    }
+
+    // The Enter that goes on from the last answer is still held when the results open: its
+    // repeats and its release leave them open, a fresh Enter closes them. The next unit of
+    // the series, and the study window as it opens, ignore a held Enter the same way.
+    void aHeldEnterActsOnlyWhereItWasPressed() {
+        Env env;
+        env.writeUnit(QStringLiteral("Haus"), {{QStringLiteral("house"), QStringLiteral("Haus")}});
+        env.writeUnit(QStringLiteral("Baum"), {{QStringLiteral("tree"), QStringLiteral("Baum")}});
+        StudySettings s = automaticTest();
+        s.RepeatCount = 0;
+        env.prepare({QStringLiteral("Haus"), QStringLiteral("Baum")}, s);
+        frmStudyMain w(env.trainer, env.table);
+
+        int resultsSeen = 0;
+        runStudy(w, [&] {
+            // Opened by Enter on a page: the held key judges nothing.
+            holdKey(w.inputBox(), Qt::Key_Return);
+            QCOMPARE(w.session().state(), StudyState::Asking);
+            QVERIFY(w.inputBox()->isEnabled());
+            answer(w, QStringLiteral("house"));
+            whenResults([&](frmResult *r) {
+                ++resultsSeen;
+                holdKey(keyTarget(r), Qt::Key_Return, 3);
+                QTest::qWait(20);
+                QVERIFY(r->isVisible());
+                QVERIFY(!r->next().continueSeries);
+                QTest::keyPress(keyTarget(r), Qt::Key_Return); // fresh, and held again
+            });
+            QTest::keyPress(&w, Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([&] { return w.cardLine(0)->text() == QStringLiteral("Baum"); }, 3000));
+            QCOMPARE(resultsSeen, 1);
+            holdKey(w.inputBox(), Qt::Key_Return);
+            QCOMPARE(w.session().state(), StudyState::Asking);
+            QVERIFY(w.inputBox()->isEnabled());
+            answer(w, QStringLiteral("tree"));
+            QCOMPARE(w.shownPicture(), StudyPicture::Right);
+            whenResults([&](frmResult *r) {
+                ++resultsSeen;
+                QTest::keyClick(keyTarget(r), Qt::Key_Return);
+            });
+            press(w, Qt::Key_Return);
+        });
+        QCOMPARE(resultsSeen, 2);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Baum"))).value(0).Value, 100);
+    }
+
+    // The guard on its own: a dialog's default button ignores a key held from before the
+    // dialog was shown, acts on a fresh one, and waits again when armed or shown anew.
+    void freshKeyGuardOnADialog() {
+        QDialog dialog;
+        auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+        button->setDefault(true);
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, &dialog, [&] { ++clicks; });
+        auto *guard = new FreshKeyGuard(&dialog);
+        QVERIFY(!guard->waiting());
+        dialog.show();
+        QVERIFY(guard->waiting());
+        holdKey(keyTarget(&dialog), Qt::Key_Return);
+        QCOMPARE(clicks, 0);
+        QTest::keyClick(keyTarget(&dialog), Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+        QVERIFY(!guard->waiting());
+        holdKey(keyTarget(&dialog), Qt::Key_Return); // after a fresh key, repeats count
+        QCOMPARE(clicks, 3);
+        guard->arm();
+        holdKey(keyTarget(&dialog), Qt::Key_Return);
+        QCOMPARE(clicks, 3);
+        dialog.hide();
+        QVERIFY(!guard->waiting());
+        dialog.show();
+        QVERIFY(guard->waiting());
+        QTest::keyClick(keyTarget(&dialog), Qt::Key_Return);
+        QCOMPARE(clicks, 4);
     }
 
     // An entry without an answer in the direction asked is left out, and the status line

@@ -3,6 +3,7 @@
 #include "shared/errors/Messages.h"
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/FreshKeyGuard.h"
 #include "shared/ui/Twips.h"
 #include "trainer/manager/StudyChoice.h"
 #include "trainer/manager/UnitOpening.h"
@@ -83,6 +84,8 @@ frmStudyMain::frmStudyMain(Trainer &trainer, VocTable &table, QWidget *parent, S
     TimerRemark.setInterval(600);
     connect(&TimerStudy, &QTimer::timeout, this, [this] { act([this] { m_session->tick(); }); });
     connect(&TimerRemark, &QTimer::timeout, this, [this] { act([this] { m_session->remarkTick(); }); });
+    // Opened by Enter on a page, the window takes keys only once one is pressed afresh.
+    m_keyGuard = new FreshKeyGuard(this);
     Controls_Build();
     Session_Create();
     // Full screen; the size is set as well for desktops without a window manager.
@@ -728,6 +731,9 @@ void frmStudyMain::Results_Show() {
         next = results.next();
     }
     m_resultsOpen = false;
+    // The key that closed the results may still be held: the next unit of a series waits
+    // for a fresh one.
+    m_keyGuard->arm();
     if (!next.continueSeries) {
         window_Close();
         return;

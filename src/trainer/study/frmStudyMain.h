@@ -19,6 +19,7 @@ struct Trainer;
 class StudyBar;
 class StudyInputBox;
 class StudyKeyPad;
+class FreshKeyGuard;
 
 // The study window: a borderless window filling the screen that runs one learning or
 // test session of StudySession over the unit in the study table. It forwards keys, clicks
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<StudySession> m_session;
     StudyLayout m_layout;
     std::function<void()> m_padHook;
+    FreshKeyGuard *m_keyGuard = nullptr;
 
     bool m_started = false;      // the session of this opening has been started
     bool m_startPending = false; // shown, waiting to be drawn before the session starts
