@@ -900,7 +900,7 @@ private slots:
             StudySettings s = automaticTest();
             s.TimeLimit = 20;
             s.ShowTimeBar = true;
-            s.RepeatCount = 0;
+            s.RepeatCount = 1;
             env.prepare({QStringLiteral("Verben")}, s);
             frmStudyMain w(env.trainer, env.table);
             runStudy(w, [&] {
@@ -908,12 +908,15 @@ private slots:
                 answer(w, QStringLiteral("to take away"));
                 shot(&w, QStringLiteral("outcome"));
                 press(w, Qt::Key_Return);
-                answer(w, QStringLiteral("to remember"));
+                answer(w, QStringLiteral("To remember"));
+                shot(&w, QStringLiteral("outcome_capitals"));
+                press(w, Qt::Key_Return);
+                shot(&w, QStringLiteral("repetition"));
                 whenResults([&](frmResult *r) {
                     shot(r, QStringLiteral("results"));
                     QTest::mouseClick(r->closeButton(), Qt::LeftButton);
                 });
-                press(w, Qt::Key_Return);
+                press(w, Qt::Key_Escape); // Yes: the results
             });
 
             StudySettings learn;

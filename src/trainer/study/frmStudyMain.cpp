@@ -127,6 +127,11 @@ void frmStudyMain::Controls_Build() {
         bars->addWidget(lblProgBar[i], i, 0);
         bars->addWidget(picProgBar[i], i, 1);
     }
+    // Beside the progress bar during the repetition: how many questions are left.
+    lblRepeatLeft = plainLabel(picCardArea, QStringLiteral("lblRepeatLeft"));
+    setTextColour(lblRepeatLeft, Qt::white);
+    lblRepeatLeft->hide();
+    bars->addWidget(lblRepeatLeft, 0, 2);
     bars->setColumnStretch(1, 1);
     column->addLayout(bars);
 
@@ -176,10 +181,6 @@ void frmStudyMain::Controls_Build() {
     imgRepeat->setFixedSize(30, 30);
     imgRepeat->move(6, 6);
     imgRepeat->hide();
-    lblRepeatLeft = plainLabel(picCard, QStringLiteral("lblRepeatLeft"));
-    setTextColour(lblRepeatLeft, QColor(20, 30, 60));
-    lblRepeatLeft->move(42, 12);
-    lblRepeatLeft->hide();
     column->addWidget(picCard);
 
     // The intro panel (shown in place of the card).
@@ -551,9 +552,7 @@ void frmStudyMain::Screen_Show() {
     imgRepeat->setVisible(s.repeatVisible);
     imgRepeat->raise();
     lblRepeatLeft->setText(StudyText_Join(s.repeatLeft));
-    lblRepeatLeft->adjustSize();
     lblRepeatLeft->setVisible(s.repeatVisible && !s.repeatLeft.isEmpty());
-    lblRepeatLeft->raise();
 
     m_shownPicture = s.picture;
     switch (s.picture) {

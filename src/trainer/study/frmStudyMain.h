@@ -46,7 +46,7 @@ public:
     QLabel *resultPicture() const { return IMGResult; }
     QLabel *severalMeaningsPicture() const { return imgSeveralMeanings; }
     QLabel *repeatPicture() const { return imgRepeat; }
-    // How many questions of the repetition are left, beside its picture.
+    // How many questions of the repetition are left, beside the progress bar.
     QLabel *repeatLeftLabel() const { return lblRepeatLeft; }
     QWidget *introPanel() const { return picUserIntro; }
     QPlainTextEdit *introText() const { return txtUserInfo; }
