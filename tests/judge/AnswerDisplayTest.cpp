@@ -92,15 +92,15 @@ TEST(OutcomeDisplay, WhatEachOutcomeShowsCountsAndQueues) {
         {"right while repeating", "home, house", repeating,
          {AnswerOutcome::Right, "home, house", solution, true, false, false, false, 359, 358, StudyColour::Green}},
         {"incomplete", "house", plain,
-         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, false, 361, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, false, 361, 358, StudyColour::Red}},
         {"incomplete with the signal", " house ", beeping,
-         {AnswerOutcome::Incomplete, " house    + [home]", solution, false, true, false, true, 361, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Incomplete, " house    + [home]", solution, false, true, false, true, 361, 358, StudyColour::Red}},
         {"incomplete at the time-out", "house", timedOut,
-         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, true, 360, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, true, 360, 358, StudyColour::Red}},
         {"wrong", "hut, house, shed", beeping,
-         {AnswerOutcome::Wrong, "hut, shed", solution, false, true, false, true, 362, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Wrong, "hut, shed", solution, false, true, false, true, 362, 358, StudyColour::Red}},
         {"nothing typed at the time-out", "", timedOut,
-         {AnswerOutcome::Wrong, "", solution, false, true, false, true, 362, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Wrong, "", solution, false, true, false, true, 362, 358, StudyColour::Red}},
     };
     for (const Case &c : cases) {
         const OutcomeDisplay display =
@@ -142,10 +142,10 @@ TEST(OutcomeDisplay, CapitalsOnlyHint) {
 // Every status colour can be read on the status panel: a contrast of at least 4.5 to 1,
 // with right green, wrong and incomplete red and hints teal-blue-green.
 TEST(StatusColours, ReadableOnTheStatusPanel) {
-    for (StudyColour colour : {StudyColour::White, StudyColour::DarkRed, StudyColour::Green, StudyColour::Teal,
+    for (StudyColour colour : {StudyColour::White, StudyColour::Red, StudyColour::Green, StudyColour::Teal,
                                StudyColour::Blink})
         EXPECT_GE(Colour_ContrastRatio(StudyColour_Rgb(colour), kStudyStatusPanel), 4.5) << int(colour);
-    const Rgb red = StudyColour_Rgb(StudyColour::DarkRed);
+    const Rgb red = StudyColour_Rgb(StudyColour::Red);
     EXPECT_GT(red.r, 2 * std::max(red.g, red.b));
     const Rgb green = StudyColour_Rgb(StudyColour::Green);
     EXPECT_GT(green.g, 2 * std::max(green.r, green.b));

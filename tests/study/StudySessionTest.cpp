@@ -90,7 +90,7 @@ TEST(StudySession, ScriptedAutomaticTestWithHintTimeOutAndRepetition) {
     EXPECT_FALSE(session.screen().inputEnabled);
     EXPECT_EQ(session.screen().solution, "house, home");
     EXPECT_EQ(session.screen().status.text, statusOf(361));
-    EXPECT_EQ(session.screen().status.colour, StudyColour::DarkRed);
+    EXPECT_EQ(session.screen().status.colour, StudyColour::Red);
     EXPECT_FALSE(session.questionTimerRunning());
     EXPECT_EQ(session.repeatQueue().slotList(), (QList<int>{0, 0}));
 

@@ -2,7 +2,7 @@
 
 Rgb StudyColour_Rgb(StudyColour colour) {
     switch (colour) {
-    case StudyColour::DarkRed: return {235, 85, 85};
+    case StudyColour::Red: return {235, 85, 85};
     case StudyColour::Green: return {0, 160, 0};
     case StudyColour::Teal: return {70, 160, 146};
     case StudyColour::Blink: return {140, 173, 227};

@@ -21,7 +21,7 @@ enum class StudyFont { Default = 0, Foreign = 1, Native = 2, Pronunciation = 3, 
 // and are light enough to be read there (a contrast of at least 4.5 to 1).
 enum class StudyColour {
     White,
-    DarkRed, // wrong, incomplete: a light red
+    Red,     // wrong, incomplete
     Green,   // right
     Teal,    // hints and remarks
     Blink,   // the blinking remark
@@ -80,7 +80,7 @@ struct OutcomeDisplay {
     bool beep = false;
     int statusText = 0;
     int statusSecondText = 358;
-    StudyColour colour = StudyColour::DarkRed;
+    StudyColour colour = StudyColour::Red;
     int caseHintText = 0; // 2120 when the answer differs from a right one only in its capitals
 
     bool operator==(const OutcomeDisplay &) const = default;
