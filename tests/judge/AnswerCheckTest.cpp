@@ -317,3 +317,39 @@ TEST(JudgeLargeAnswers, LongPathologicalTextsAreJudged) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------
+// Right but for letter case: only tells the learner; the judging stays exact.
+
+TEST(RightIgnoringCase, AnswersWrongOnlyInTheirCapitals) {
+    struct Case {
+        const char *answer;
+        AnswerOptions options;
+        MeaningsRequirement requirement;
+        const char *input;
+        bool rightIgnoringCase;
+    };
+    const Case cases[] = {
+        {"house", kNone, MeaningsRequirement::all(), "House", true},
+        {"house", kNone, MeaningsRequirement::all(), "HOUSE", true},
+        {"Straße", kNone, MeaningsRequirement::all(), "straße", true},
+        {"house, home", kNone, MeaningsRequirement::all(), "home, House", true},
+        {"house, home", kNone, MeaningsRequirement::all(), "House", false}, // incomplete all the same
+        {"house, home", kNone, MeaningsRequirement::one(), "HOME", true},
+        {"to go", kTo, MeaningsRequirement::all(), "Go", true},          // through a short form
+        {"(sich) erinnern", kBrackets, MeaningsRequirement::all(), "Erinnern", true},
+        {"house", kNone, MeaningsRequirement::all(), "Hause", false},    // another word
+        {"house", kNone, MeaningsRequirement::all(), "House, hut", false},
+        {"house", kNone, MeaningsRequirement::all(), "", false},
+        {"house", kNone, MeaningsRequirement::all(), "house", true},      // right as it is
+    };
+    for (const Case &c : cases) {
+        const QList<AnswerForm> forms = Study_AnwserFormsGetAll(u8(c.answer), c.options);
+        EXPECT_EQ(Study_RightIgnoringCase(u8(c.input), forms, c.requirement), c.rightIgnoringCase)
+            << c.answer << " / " << c.input;
+        // The judging itself keeps letter case.
+        if (QString::fromUtf8(c.input) != QString::fromUtf8(c.answer) && c.rightIgnoringCase) {
+            EXPECT_NE(Study_CheckInput(u8(c.input), forms, c.requirement).outcome, AnswerOutcome::Right) << c.input;
+        }
+    }
+}

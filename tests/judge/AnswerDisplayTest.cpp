@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(QuestionStatus, RemarkFromTheAnnotationReplacesTheHint) {
@@ -90,15 +92,15 @@ TEST(OutcomeDisplay, WhatEachOutcomeShowsCountsAndQueues) {
         {"right while repeating", "home, house", repeating,
          {AnswerOutcome::Right, "home, house", solution, true, false, false, false, 359, 358, StudyColour::Green}},
         {"incomplete", "house", plain,
-         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, false, 361, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, false, 361, 358, StudyColour::Red}},
         {"incomplete with the signal", " house ", beeping,
-         {AnswerOutcome::Incomplete, " house    + [home]", solution, false, true, false, true, 361, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Incomplete, " house    + [home]", solution, false, true, false, true, 361, 358, StudyColour::Red}},
         {"incomplete at the time-out", "house", timedOut,
-         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, true, 360, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Incomplete, "house   + [home]", solution, false, true, false, true, 360, 358, StudyColour::Red}},
         {"wrong", "hut, house, shed", beeping,
-         {AnswerOutcome::Wrong, "hut, shed", solution, false, true, false, true, 362, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Wrong, "hut, shed", solution, false, true, false, true, 362, 358, StudyColour::Red}},
         {"nothing typed at the time-out", "", timedOut,
-         {AnswerOutcome::Wrong, "", solution, false, true, false, true, 362, 358, StudyColour::DarkRed}},
+         {AnswerOutcome::Wrong, "", solution, false, true, false, true, 362, 358, StudyColour::Red}},
     };
     for (const Case &c : cases) {
         const OutcomeDisplay display =
@@ -107,6 +109,48 @@ TEST(OutcomeDisplay, WhatEachOutcomeShowsCountsAndQueues) {
         EXPECT_EQ(display.inputText, c.expected.inputText) << c.what;
         EXPECT_EQ(display, c.expected) << c.what;
     }
+}
+
+// An answer that is not right but would be right ignoring letter case gets text 2120 below
+// the outcome; its outcome, counting and queueing stay those of the exact judging.
+TEST(OutcomeDisplay, CapitalsOnlyHint) {
+    const QList<AnswerForm> forms = Study_AnwserFormsGetAll(u"house, home", {});
+    struct Case {
+        const char *input;
+        bool rightIgnoringCase;
+        AnswerOutcome outcome;
+        int caseHint;
+    };
+    const Case cases[] = {
+        {"Home, House", true, AnswerOutcome::Wrong, 2120},
+        {"Home, hut", false, AnswerOutcome::Wrong, 0},
+        {"house", false, AnswerOutcome::Incomplete, 0},
+        {"home, house", true, AnswerOutcome::Right, 0}, // right: nothing to tell
+    };
+    for (const Case &c : cases) {
+        const AnswerJudgement judgement = Study_CheckInput(QString::fromUtf8(c.input), forms, {});
+        AnswerContext context;
+        context.rightIgnoringCase = c.rightIgnoringCase;
+        const OutcomeDisplay display = Study_OutcomeDisplay(judgement, forms, QString::fromUtf8(c.input), context);
+        EXPECT_EQ(display.outcome, c.outcome) << c.input;
+        EXPECT_EQ(display.caseHintText, c.caseHint) << c.input;
+        EXPECT_EQ(display.countRight, c.outcome == AnswerOutcome::Right) << c.input;
+        EXPECT_EQ(display.statusText, c.outcome == AnswerOutcome::Right ? 359 : c.outcome == AnswerOutcome::Wrong ? 362 : 361);
+    }
+}
+
+// Every status colour can be read on the status panel: a contrast of at least 4.5 to 1,
+// with right green, wrong and incomplete red and hints teal-blue-green.
+TEST(StatusColours, ReadableOnTheStatusPanel) {
+    for (StudyColour colour : {StudyColour::White, StudyColour::Red, StudyColour::Green, StudyColour::Teal,
+                               StudyColour::Blink})
+        EXPECT_GE(Colour_ContrastRatio(StudyColour_Rgb(colour), kStudyStatusPanel), 4.5) << int(colour);
+    const Rgb red = StudyColour_Rgb(StudyColour::Red);
+    EXPECT_GT(red.r, 2 * std::max(red.g, red.b));
+    const Rgb green = StudyColour_Rgb(StudyColour::Green);
+    EXPECT_GT(green.g, 2 * std::max(green.r, green.b));
+    const Rgb teal = StudyColour_Rgb(StudyColour::Teal);
+    EXPECT_GT(std::min(teal.g, teal.b), teal.r);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST(StudySession, ScriptedAutomaticTestWithHintTimeOutAndRepetition) {
     EXPECT_FALSE(session.screen().inputEnabled);
     EXPECT_EQ(session.screen().solution, "house, home");
     EXPECT_EQ(session.screen().status.text, statusOf(361));
-    EXPECT_EQ(session.screen().status.colour, StudyColour::DarkRed);
+    EXPECT_EQ(session.screen().status.colour, StudyColour::Red);
     EXPECT_FALSE(session.questionTimerRunning());
     EXPECT_EQ(session.repeatQueue().slotList(), (QList<int>{0, 0}));
 
@@ -728,6 +728,81 @@ TEST(StudySession, WithTheProgramsAnswerCheck) {
     session.enter();
     EXPECT_EQ(session.screen().inputText, "remove   + [to take (sth, sb) away]");
     EXPECT_EQ(session.screen().status.text, statusOf(361));
+}
+
+// An answer wrong only in its capitals is wrong, counted and queued as such, and the
+// status line says to check the capital letters between the outcome and text 358.
+TEST(StudySession, CapitalsOnlyAreNamedInTheOutcome) {
+    Rig r(automaticTest(1));
+    r.session.start({testMain("London", "London"), testMain("house", "Haus")}, testUnit());
+    r.answer("london");
+    EXPECT_EQ(r.session.screen().picture, StudyPicture::Wrong);
+    EXPECT_EQ(r.session.rightCount(), 0);
+    EXPECT_EQ(r.session.screen().status.text,
+              (StudyText{StudyTextPart::text(362), StudyTextPart::plain("\n"), StudyTextPart::text(2120),
+                         StudyTextPart::plain("\n"), StudyTextPart::text(358)}));
+    EXPECT_EQ(r.session.repeatQueue().slotList(), QList<int>{0});
+    r.session.enter();
+    r.answer("hut");
+    EXPECT_EQ(r.session.screen().status.text, statusOf(362)); // another word: no such hint
+}
+
+// The progress label names the entry being asked ("1 of 3" on the first), while its bar
+// shows the entries answered; during the repetition the label keeps its main-pass value
+// and the questions left are counted down, the one asked included.
+TEST(StudySession, ProgressNamesTheQuestionAskedAndRepetitionsLeft) {
+    Rig r(automaticTest(2));
+    r.session.start(testTable(3), testUnit());
+    const auto progress = [](int n) {
+        return StudyText{StudyTextPart::text(341), StudyTextPart::plain(QStringLiteral(" (%1 ").arg(n)),
+                         StudyTextPart::text(350), StudyTextPart::plain(" 3)")};
+    };
+    const auto left = [](int n) { return StudyText{StudyTextPart::plain(QStringLiteral("%1 ").arg(n)), StudyTextPart::text(2121)}; };
+    EXPECT_EQ(r.session.screen().progressLabel, progress(1));
+    EXPECT_EQ(r.session.screen().progressPercent, 0);
+    EXPECT_TRUE(r.session.screen().repeatLeft.isEmpty());
+    r.answer("f0");
+    EXPECT_EQ(r.session.screen().progressLabel, progress(1));
+    EXPECT_EQ(r.session.screen().progressPercent, 33);
+    r.session.enter();
+    EXPECT_EQ(r.session.screen().progressLabel, progress(2));
+    EXPECT_EQ(r.session.screen().progressPercent, 33);
+    r.answer("wrong"); // queued twice
+    r.session.enter();
+    EXPECT_EQ(r.session.screen().progressLabel, progress(3));
+    r.answer("f2");
+    EXPECT_EQ(r.session.screen().progressPercent, 100);
+
+    r.session.enter();
+    ASSERT_TRUE(r.session.repeatPhase());
+    EXPECT_EQ(r.session.screen().progressLabel, progress(3));
+    EXPECT_EQ(r.session.screen().repeatLeft, left(2));
+    r.answer("wrong"); // once more
+    EXPECT_EQ(r.session.screen().repeatLeft, left(2));
+    r.session.enter();
+    EXPECT_EQ(r.session.screen().repeatLeft, left(2));
+    r.answer("f1");
+    EXPECT_EQ(r.session.screen().repeatLeft, left(1));
+    r.session.enter();
+    r.answer("f1");
+    EXPECT_EQ(r.session.screen().repeatLeft, left(0));
+    EXPECT_EQ(r.session.screen().progressLabel, progress(3));
+    r.session.enter();
+    EXPECT_EQ(r.session.end(), StudyEnd::Results);
+}
+
+// Learning names the entry shown as well.
+TEST(StudySession, LearningProgressNamesTheEntryShown) {
+    Rig r(learning(0));
+    r.session.start(testTable(2), testUnit());
+    EXPECT_EQ(r.session.screen().progressLabel,
+              (StudyText{StudyTextPart::text(341), StudyTextPart::plain(" (1 "), StudyTextPart::text(350),
+                         StudyTextPart::plain(" 2)")}));
+    r.session.enter();
+    EXPECT_EQ(r.session.screen().progressLabel,
+              (StudyText{StudyTextPart::text(341), StudyTextPart::plain(" (2 "), StudyTextPart::text(350),
+                         StudyTextPart::plain(" 2)")}));
+    EXPECT_EQ(r.session.screen().progressPercent, 50);
 }
 
 } // namespace

@@ -429,6 +429,55 @@ private slots:
         QCOMPARE(listed(), QStringList{LangText(103)});
     }
 
+    // Enter on the test page starts the test like the start button. The Enter is still
+    // held as the study window opens, and again as the results open and when they close:
+    // its repeats judge nothing, close nothing and start nothing anew.
+    void enterOnThePageStartsTheTest() {
+        writeUnit(QStringLiteral("Haus"), {{QStringLiteral("house"), QStringLiteral("Haus")}});
+        clickPage(PageTest);
+        chooseScript(QStringLiteral("Haus"));
+        click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
+        QCheckBox *signal = control<QCheckBox>(test(), QStringLiteral("chkCheck_1"));
+        signal->setFocus();
+        const auto holdEnter = [](QWidget *target) {
+            for (int i = 0; i < 2; ++i)
+                QTest::simulateEvent(target, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QTest::simulateEvent(target, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+        };
+
+        int studied = 0;
+        bool resultsStayed = false;
+        whenStudying(m_timers.get(), [&](frmStudyMain *w) {
+            ++studied;
+            holdEnter(w->inputBox());
+            QCOMPARE(w->session().state(), StudyState::Asking);
+            answer(w, QStringLiteral("house"));
+            whenResults(m_timers.get(), [&](frmResult *r) {
+                holdEnter(r->focusWidget() ? r->focusWidget() : r);
+                resultsStayed = r->isVisible();
+                QTest::keyPress(r->focusWidget() ? r->focusWidget() : r, Qt::Key_Return);
+            });
+            QTest::keyPress(w, Qt::Key_Return);
+        });
+        QTest::keyPress(signal, Qt::Key_Return);
+        QCOMPARE(studied, 1);
+        QVERIFY(resultsStayed);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_trainer->session.Records.records().entriesOf(stored(QStringLiteral("Haus"))).value(0).Value, 100);
+
+        // Back on the page, the key is still held: nothing starts again.
+        bool reopened = false;
+        QTimer::singleShot(2000, m_timers.get(), [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                reopened = true;
+                dialog->done(-1);
+            }
+        });
+        holdEnter(signal);
+        QVERIFY(!reopened);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // A unit of the series written by a newer version: text 565 is told, the study window
     // ends at once, nothing is stored, and the main window takes input again.
     void unitTooNewForTheTest() {

@@ -328,6 +328,66 @@ private slots:
         QCOMPARE(learnStart.count(), 1);
     }
 
+    // Enter on a page starts the session as its start button does, whichever option has
+    // the focus; not while the option set list is open (Enter picks a set there), not from
+    // a key still held, not without a unit; a focused button of the page takes it itself.
+    void enter_startsTheSessionLikeTheStartButton() {
+        showTestPage();
+        QApplication::setActiveWindow(m_host.get());
+        QSignalSpy start(m_test, &TestPage::startClicked);
+        QSignalSpy add(m_test, &TestPage::addUnitClicked);
+        QCheckBox *signal = t<QCheckBox>("chkCheck_1");
+        signal->setFocus();
+        QTest::keyClick(signal, Qt::Key_Return);
+        QCOMPARE(start.count(), 0); // no unit yet: the start button is disabled
+        QVERIFY(signal->isChecked());
+
+        m_units = {{unitPath(QStringLiteral("a.lxu")), false}};
+        m_test->Settings_ShowSelectedUnit(m_dataRoot);
+        QTest::keyClick(signal, Qt::Key_Return);
+        QCOMPARE(start.count(), 1);
+        QVERIFY(signal->isChecked()); // Enter is no click on the focused option
+        QSlider *times = t<QSlider>("Slider_3");
+        times->setFocus();
+        QTest::keyClick(times, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(start.count(), 2);
+
+        // A key held down from before repeats: nothing starts.
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(times, &repeated);
+        QCOMPARE(start.count(), 2);
+
+        // The open option set list takes Enter to pick a set.
+        QComboBox *box = t<QComboBox>("cmbOptionSheets_0");
+        box->setFocus();
+        box->showPopup();
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+        QCOMPARE(start.count(), 2);
+        // Closed, it does not use Enter: the session starts.
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(start.count(), 3);
+
+        // The focused "add" button is pressed, not the start button.
+        QPushButton *addButton = t<QPushButton>("CMDAction_7");
+        addButton->setFocus();
+        QTest::keyClick(addButton, Qt::Key_Return);
+        QCOMPARE(add.count(), 1);
+        QCOMPARE(start.count(), 3);
+
+        showLearningPage();
+        QApplication::setActiveWindow(m_host.get());
+        QSignalSpy learnStart(m_learn, &LearningPage::startClicked);
+        m_learnUnit = {unitPath(QStringLiteral("Verben.lxu")), false};
+        m_learn->Settings_ShowSelectedUnit(m_dataRoot);
+        QRadioButton *order = l<QRadioButton>("OPTOption2_6");
+        order->setFocus();
+        QTest::keyClick(order, Qt::Key_Return);
+        QCOMPARE(learnStart.count(), 1);
+    }
+
     // --- the learning page ---------------------------------------------------------------
 
     void learningPage_clickedOptionsReachTheSettings() {

@@ -7,6 +7,7 @@
 #include "shared/lang/LanguagePack.h"
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/UserSettings.h"
+#include "shared/ui/FreshKeyGuard.h"
 #include "support/NumberedTexts.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -59,7 +60,7 @@ using Entry = QPair<QString, QString>; // foreign, native
 // learning records loaded.
 struct Env {
     Env() : trainer(store), records(trainer.session.Records) {
-        installNumberedTexts(2079);
+        installNumberedTexts(2139);
         AppSettings_SetUserBaseDir(trainer.app, base.path());
         Settings_CheckUserDirs(trainer.app);
         trainer.app.TimeFormatID = 0;
@@ -182,6 +183,15 @@ void answer(frmStudyMain &w, const QString &typed) {
     QTest::keyClick(w.inputBox(), Qt::Key_Return);
 }
 
+// What a key held down sends: repeated presses and, at last, its release.
+void holdKey(QWidget *target, Qt::Key key, int repeats = 2) {
+    for (int i = 0; i < repeats; ++i)
+        QTest::simulateEvent(target, true, key, Qt::NoModifier, QStringLiteral("\r"), true);
+    QTest::simulateEvent(target, false, key, Qt::NoModifier, QStringLiteral("\r"), false);
+}
+
+QWidget *keyTarget(QWidget *window) { return window->focusWidget() ? window->focusWidget() : window; }
+
 void fireTick(QTimer &timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
 
 // Every text a label shows when it is drawn, in order (a text drawn twice in a row once).
@@ -254,13 +264,13 @@ private slots:
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("rot"));
             QCOMPARE(w.cardLine(1)->text(), QString());
             QCOMPARE(w.statusLine()->text(), T(344));
-            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (0 ") + T(350) + QStringLiteral(" 3)"));
+            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (1 ") + T(350) + QStringLiteral(" 3)"));
             QVERIFY(!w.severalMeaningsPicture()->isVisible());
 
             answer(w, QStringLiteral("red"));
             QCOMPARE(w.shownPicture(), StudyPicture::Right);
             QCOMPARE(w.statusLine()->text(), T(359) + u'\n' + T(358));
-            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(0, 160, 0));
             QCOMPARE(w.cardLine(1)->text(), QStringLiteral("red"));
             QVERIFY(!w.inputBox()->isEnabled());
             QCOMPARE(w.barLabel(1)->text(), T(342) + QStringLiteral(" (1 ") + T(351) + QStringLiteral(")"));
@@ -276,7 +286,7 @@ private slots:
             QCOMPARE(w.shownPicture(), StudyPicture::Wrong);
             QCOMPARE(w.inputBox()->text(), QStringLiteral("green   + [verdant]"));
             QCOMPARE(w.statusLine()->text(), T(361) + u'\n' + T(358));
-            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(188, 0, 0));
+            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(235, 85, 85));
             QCOMPARE(w.cardLine(1)->text(), QStringLiteral("green, verdant"));
             QCOMPARE(w.beeps(), 1);
 
@@ -294,12 +304,15 @@ private slots:
             press(w, Qt::Key_Return);
             QVERIFY(w.session().repeatPhase());
             QVERIFY(w.repeatPicture()->isVisible());
+            QVERIFY(w.repeatLeftLabel()->isVisible());
+            QCOMPARE(w.repeatLeftLabel()->text(), QStringLiteral("2 ") + T(2121));
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("grün"));
             answer(w, QStringLiteral("verdant, green"));
             QCOMPARE(w.shownPicture(), StudyPicture::Right);
             press(w, Qt::Key_Return);
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("blau"));
             answer(w, QStringLiteral("blue"));
+            QCOMPARE(w.repeatLeftLabel()->text(), QStringLiteral("0 ") + T(2121));
             QCOMPARE(w.barLabel(0)->text(), progress);
             QCOMPARE(w.barLabel(1)->text(), T(342) + QStringLiteral(" (1 ") + T(351) + QStringLiteral(")"));
 
@@ -392,6 +405,82 @@ private slots:
         QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Baum"))).value(0).Value, 100);
     }
 
+    // The Enter that goes on from the last answer is still held when the results open: its
+    // repeats and its release leave them open, a fresh Enter closes them. The next unit of
+    // the series, and the study window as it opens, ignore a held Enter the same way.
+    void aHeldEnterActsOnlyWhereItWasPressed() {
+        Env env;
+        env.writeUnit(QStringLiteral("Haus"), {{QStringLiteral("house"), QStringLiteral("Haus")}});
+        env.writeUnit(QStringLiteral("Baum"), {{QStringLiteral("tree"), QStringLiteral("Baum")}});
+        StudySettings s = automaticTest();
+        s.RepeatCount = 0;
+        env.prepare({QStringLiteral("Haus"), QStringLiteral("Baum")}, s);
+        frmStudyMain w(env.trainer, env.table);
+
+        int resultsSeen = 0;
+        runStudy(w, [&] {
+            // Opened by Enter on a page: the held key judges nothing.
+            holdKey(w.inputBox(), Qt::Key_Return);
+            QCOMPARE(w.session().state(), StudyState::Asking);
+            QVERIFY(w.inputBox()->isEnabled());
+            answer(w, QStringLiteral("house"));
+            whenResults([&](frmResult *r) {
+                ++resultsSeen;
+                holdKey(keyTarget(r), Qt::Key_Return, 3);
+                QTest::qWait(20);
+                QVERIFY(r->isVisible());
+                QVERIFY(!r->next().continueSeries);
+                QTest::keyPress(keyTarget(r), Qt::Key_Return); // fresh, and held again
+            });
+            QTest::keyPress(&w, Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([&] { return w.cardLine(0)->text() == QStringLiteral("Baum"); }, 3000));
+            QCOMPARE(resultsSeen, 1);
+            holdKey(w.inputBox(), Qt::Key_Return);
+            QCOMPARE(w.session().state(), StudyState::Asking);
+            QVERIFY(w.inputBox()->isEnabled());
+            answer(w, QStringLiteral("tree"));
+            QCOMPARE(w.shownPicture(), StudyPicture::Right);
+            whenResults([&](frmResult *r) {
+                ++resultsSeen;
+                QTest::keyClick(keyTarget(r), Qt::Key_Return);
+            });
+            press(w, Qt::Key_Return);
+        });
+        QCOMPARE(resultsSeen, 2);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Baum"))).value(0).Value, 100);
+    }
+
+    // The guard on its own: a dialog's default button ignores a key held from before the
+    // dialog was shown, acts on a fresh one, and waits again when armed or shown anew.
+    void freshKeyGuardOnADialog() {
+        QDialog dialog;
+        auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+        button->setDefault(true);
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, &dialog, [&] { ++clicks; });
+        auto *guard = new FreshKeyGuard(&dialog);
+        QVERIFY(!guard->waiting());
+        dialog.show();
+        QVERIFY(guard->waiting());
+        holdKey(keyTarget(&dialog), Qt::Key_Return);
+        QCOMPARE(clicks, 0);
+        QTest::keyClick(keyTarget(&dialog), Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+        QVERIFY(!guard->waiting());
+        holdKey(keyTarget(&dialog), Qt::Key_Return); // after a fresh key, repeats count
+        QCOMPARE(clicks, 3);
+        guard->arm();
+        holdKey(keyTarget(&dialog), Qt::Key_Return);
+        QCOMPARE(clicks, 3);
+        dialog.hide();
+        QVERIFY(!guard->waiting());
+        dialog.show();
+        QVERIFY(guard->waiting());
+        QTest::keyClick(keyTarget(&dialog), Qt::Key_Return);
+        QCOMPARE(clicks, 4);
+    }
+
     // An entry without an answer in the direction asked is left out, and the status line
     // says how many were; the others are asked and recorded.
     void entriesWithoutAnAnswerAreLeftOut() {
@@ -407,7 +496,7 @@ private slots:
             QVERIFY(status.showed({T(353), T(354)}));
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("rot"));
             QCOMPARE(w.statusLine()->text(), T(344) + u'\n' + T(2060) + QStringLiteral(" 1"));
-            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (0 ") + T(350) + QStringLiteral(" 2)"));
+            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (1 ") + T(350) + QStringLiteral(" 2)"));
             answer(w, QStringLiteral("red"));
             press(w, Qt::Key_Return);
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("blau"));
@@ -618,7 +707,7 @@ private slots:
             QTest::keyClick(w.inputBox(), Qt::Key_Return);
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("cat"));
             QCOMPARE(w.cardLine(1)->text(), QStringLiteral("Katze"));
-            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (1 ") + T(350) + QStringLiteral(" 2)"));
+            QCOMPARE(w.barLabel(0)->text(), T(341) + QStringLiteral(" (2 ") + T(350) + QStringLiteral(" 2)"));
             QTest::keyClick(w.inputBox(), Qt::Key_Return);
         });
         QVERIFY(!w.isVisible());
@@ -680,7 +769,7 @@ private slots:
 
         runStudy(w, [&] {
             QCOMPARE(w.statusLine()->text(), QStringLiteral("think of home"));
-            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(58, 131, 120));
+            QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(70, 160, 146));
             QVERIFY(w.remarkTimer().isActive());
             fireTick(w.remarkTimer());
             QCOMPARE(w.statusLine()->palette().color(QPalette::WindowText), QColor(140, 173, 227));
@@ -811,7 +900,7 @@ private slots:
             StudySettings s = automaticTest();
             s.TimeLimit = 20;
             s.ShowTimeBar = true;
-            s.RepeatCount = 0;
+            s.RepeatCount = 1;
             env.prepare({QStringLiteral("Verben")}, s);
             frmStudyMain w(env.trainer, env.table);
             runStudy(w, [&] {
@@ -819,12 +908,15 @@ private slots:
                 answer(w, QStringLiteral("to take away"));
                 shot(&w, QStringLiteral("outcome"));
                 press(w, Qt::Key_Return);
-                answer(w, QStringLiteral("to remember"));
+                answer(w, QStringLiteral("To remember"));
+                shot(&w, QStringLiteral("outcome_capitals"));
+                press(w, Qt::Key_Return);
+                shot(&w, QStringLiteral("repetition"));
                 whenResults([&](frmResult *r) {
                     shot(r, QStringLiteral("results"));
                     QTest::mouseClick(r->closeButton(), Qt::LeftButton);
                 });
-                press(w, Qt::Key_Return);
+                press(w, Qt::Key_Escape); // Yes: the results
             });
 
             StudySettings learn;

@@ -211,3 +211,15 @@ AnswerJudgement Study_CheckInput(QStringView input, const QList<AnswerForm> &for
         judgement.outcome = AnswerOutcome::Incomplete;
     return judgement;
 }
+
+bool Study_RightIgnoringCase(QStringView input, const QList<AnswerForm> &forms,
+                             const MeaningsRequirement &requirement) {
+    QList<AnswerForm> folded = forms;
+    for (AnswerForm &form : folded) {
+        form.Meaning = form.Meaning.toCaseFolded();
+        form.WithoutTo = form.WithoutTo.toCaseFolded();
+        for (QString &shortForm : form.WithoutBrackets)
+            shortForm = shortForm.toCaseFolded();
+    }
+    return Study_CheckInput(input.toString().toCaseFolded(), folded, requirement).outcome == AnswerOutcome::Right;
+}

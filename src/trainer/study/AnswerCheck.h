@@ -91,3 +91,9 @@ struct AnswerJudgement {
 // number, else incomplete. Linear in the lengths of input and forms.
 AnswerJudgement Study_CheckInput(QStringView input, const QList<AnswerForm> &forms,
                                  const MeaningsRequirement &requirement);
+
+// Whether the input would be judged right if letter case did not count: the same judging
+// over the input and the forms with their letters case-folded. The judging itself stays
+// exact; this only tells a learner whose answer is wrong in its capitals alone.
+bool Study_RightIgnoringCase(QStringView input, const QList<AnswerForm> &forms,
+                             const MeaningsRequirement &requirement);

@@ -2,6 +2,17 @@
 
 #include "shared/lang/LangTexts.h"
 
+Rgb StudyColour_Rgb(StudyColour colour) {
+    switch (colour) {
+    case StudyColour::Red: return {235, 85, 85};
+    case StudyColour::Green: return {0, 160, 0};
+    case StudyColour::Teal: return {70, 160, 146};
+    case StudyColour::Blink: return {140, 173, 227};
+    case StudyColour::White: break;
+    }
+    return {255, 255, 255};
+}
+
 std::optional<QString> Study_RemarkFromAnnotation(QStringView annotation) {
     const qsizetype hash = annotation.indexOf(u'#');
     if (hash < 0)
@@ -87,5 +98,7 @@ OutcomeDisplay Study_OutcomeDisplay(const AnswerJudgement &judgement, const QLis
         display.statusText = TextNo(362);
         break;
     }
+    if (judgement.outcome != AnswerOutcome::Right && context.rightIgnoringCase)
+        display.caseHintText = TextNo(2120);
     return display;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trainer/study/AnswerCheck.h"
+#include "trainer/study/ColourContrast.h"
 #include "trainer/study/StudyOptions.h"
 
 #include <QString>
@@ -16,14 +17,21 @@
 // native, pronunciation and annotation fonts.
 enum class StudyFont { Default = 0, Foreign = 1, Native = 2, Pronunciation = 3, Annotation = 4 };
 
-// Colours of the status line.
+// Colours of the status line. They are drawn on the dark status panel of the study window
+// and are light enough to be read there (a contrast of at least 4.5 to 1).
 enum class StudyColour {
     White,
-    DarkRed, // RGB(188, 0, 0): wrong, incomplete
-    Green,   // RGB(0, 128, 0): right
-    Teal,    // RGB(58, 131, 120): hints and remarks
-    Blink,   // RGB(140, 173, 227): the blinking remark
+    Red,     // wrong, incomplete
+    Green,   // right
+    Teal,    // hints and remarks
+    Blink,   // the blinking remark
 };
+
+// The colour of the status panel behind the status line.
+inline constexpr Rgb kStudyStatusPanel{16, 24, 40};
+
+// The red, green and blue values of a status colour.
+Rgb StudyColour_Rgb(StudyColour colour);
 
 // The remark of an entry: the text after the first "#" of its annotation with leading
 // blanks removed; none when the annotation has no "#". A "#" at the end gives an empty remark.
@@ -55,11 +63,13 @@ struct AnswerContext {
     bool repetitionPhase = false; // the words not known are being repeated
     bool timedOut = false;        // the question's time ran out
     bool acousticSignal = false;  // beep on a wrong or incomplete answer
+    bool rightIgnoringCase = false; // the answer would be right if letter case did not count
 };
 
 // What the outcome shows. In every case the input box is disabled, the special-character
 // pad hidden, the solution line written, and the status line holds statusText, a line
-// break and text 358 (statusSecondText).
+// break and text 358 (statusSecondText). An answer that is not right but differs from a
+// right one only in its capitals says so below the outcome text (caseHintText).
 struct OutcomeDisplay {
     AnswerOutcome outcome = AnswerOutcome::Wrong;
     QString inputText;    // what the disabled input box shows
@@ -70,7 +80,8 @@ struct OutcomeDisplay {
     bool beep = false;
     int statusText = 0;
     int statusSecondText = 358;
-    StudyColour colour = StudyColour::DarkRed;
+    StudyColour colour = StudyColour::Red;
+    int caseHintText = 0; // 2120 when the answer differs from a right one only in its capitals
 
     bool operator==(const OutcomeDisplay &) const = default;
 };

@@ -148,7 +148,7 @@ void StudySession::start(const VocTable &table, const StudyUnit &unit) {
     m_keysTableIsLoaded = false;
     m_screen.inputVisible = m_settings.isAutomaticTest() || (!m_settings.isTest() && m_settings.ShowInputField);
     m_screen.repeatVisible = false;
-    statsRefresh();
+    statsRefresh(0);
 
     if (m_vocs.isEmpty()) {
         finish(StudyEnd::NoMeaning); // nothing to ask, not even after the intro
@@ -201,6 +201,8 @@ void StudySession::goToNextVoc(int position) {
     m_screen.question = Study_QuestionLine(Study_QuestionFormsGetAll(StudyVoc_Question(voc, m_settings.Direction)),
                                            MeaningDisplay_FromSetting(m_settings.MeaningDisplay),
                                            [this](int count) { return m_random.draw(count); });
+    statsRefresh(m_currentIndex); // the entries before this one are done
+    repeatLeftRefresh(true);
     printQuestion();
 }
 
@@ -327,7 +329,6 @@ void StudySession::learningNext() {
         finish(StudyEnd::Closed); // learning has no results
         return;
     }
-    statsRefresh();
     goToNextVoc(-1);
 }
 
@@ -335,9 +336,11 @@ void StudySession::checkInput() {
     stopQuestionTimer();
     stopRemarkTimer();
     const QString typed = m_screen.inputText;
-    const AnswerJudgement judgement =
-        Study_CheckInput(typed, m_forms, MeaningsRequirement_FromSetting(m_settings.MeaningsRequired));
+    const MeaningsRequirement requirement = MeaningsRequirement_FromSetting(m_settings.MeaningsRequired);
+    const AnswerJudgement judgement = Study_CheckInput(typed, m_forms, requirement);
     AnswerContext context;
+    context.rightIgnoringCase =
+        judgement.outcome != AnswerOutcome::Right && Study_RightIgnoringCase(typed, m_forms, requirement);
     context.hintTaken = m_userGotHelp;
     context.repetitionPhase = m_repeatPhase;
     context.timedOut = m_timedOut;
@@ -355,10 +358,14 @@ void StudySession::checkInput() {
         addToRepeat(m_currentIndex);
     if (display.beep)
         m_port.beep();
-    setStatus({text(display.statusText), plain(QStringLiteral("\n")), text(display.statusSecondText)}, StudyFont::Default,
-              display.colour);
+    StudyText status = {text(display.statusText), plain(QStringLiteral("\n"))};
+    if (display.caseHintText)
+        status += {text(display.caseHintText), plain(QStringLiteral("\n"))};
+    status.append(text(display.statusSecondText));
+    setStatus(std::move(status), StudyFont::Default, display.colour);
     m_state = StudyState::Outcome;
-    statsRefresh();
+    statsRefresh(m_currentIndex + 1);
+    repeatLeftRefresh(false);
 }
 
 void StudySession::showSolution() {
@@ -402,17 +409,28 @@ void StudySession::addToRepeat(int position) {
         m_unknown.add(position == m_currentIndex ? m_current : m_vocs.at(position));
 }
 
-void StudySession::statsRefresh() {
+void StudySession::statsRefresh(int done) {
     if (m_repeatPhase)
         return;
     const int total = static_cast<int>(m_vocs.size());
-    const int done = m_currentIndex + 1;
-    m_screen.progressLabel = {text(TextNo(341)), plain(QStringLiteral(" (") + QString::number(done) + u' '),
-                              text(TextNo(350)), plain(u' ' + QString::number(total) + u')')};
-    m_screen.successLabel = {text(TextNo(342)), plain(QStringLiteral(" (") + QString::number(m_rightCount) + u' '),
-                             text(TextNo(351)), plain(QStringLiteral(")"))};
+    // The label names the entry shown (the first one before it is shown); the bar shows
+    // how many are done.
+    const int shown = std::clamp(m_currentIndex + 1, std::min(1, total), total);
+    m_screen.progressLabel = {text(TextNo(341)), plain(QStringLiteral(" (") + QString::number(shown) + u' '), text(TextNo(350)),
+                              plain(u' ' + QString::number(total) + u')')};
+    m_screen.successLabel = {text(TextNo(342)), plain(QStringLiteral(" (") + QString::number(m_rightCount) + u' '), text(TextNo(351)),
+                             plain(QStringLiteral(")"))};
     m_screen.progressPercent = total > 0 ? static_cast<int>(Round_HalfEven(100LL * done, total)) : 0;
     m_screen.successPercent = total > 0 ? static_cast<int>(Round_HalfEven(100LL * m_rightCount, total)) : 0;
+}
+
+void StudySession::repeatLeftRefresh(bool currentPending) {
+    if (!m_repeatPhase) {
+        m_screen.repeatLeft.clear();
+        return;
+    }
+    const qsizetype left = m_repeat.filledCount() + (currentPending ? 1 : 0);
+    m_screen.repeatLeft = {plain(QString::number(left) + u' '), text(2121)};
 }
 
 void StudySession::hint() {
@@ -457,7 +475,7 @@ void StudySession::manualKnown() {
         return;
     if (!m_repeatPhase) {
         ++m_rightCount;
-        statsRefresh();
+        statsRefresh(m_currentIndex + 1);
     }
     proceed();
 }
@@ -468,7 +486,7 @@ void StudySession::manualNotKnown() {
     if (m_settings.AcousticSignal)
         m_port.beep();
     addToRepeat(m_currentIndex);
-    statsRefresh();
+    statsRefresh(m_currentIndex + 1);
     proceed();
 }
 

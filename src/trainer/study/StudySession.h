@@ -33,6 +33,8 @@ public:
     void add(int position, int count);
     // Some slot holds a position (WordsLeftToRepeat).
     bool anyLeft() const { return m_filled > 0; }
+    // The number of filled slots: the repetitions still to come.
+    qsizetype filledCount() const { return m_filled; }
     // Draws a start slot among all slots but the last, searches forward from it (wrapping
     // around) for a filled slot, empties it and returns its position; -1 when all are empty.
     int takeNext(StudyRandom &random);
@@ -92,13 +94,16 @@ struct StudyScreen {
     bool timeBarVisible = false;
     int timeBarPercent = 0;
     bool repeatVisible = false;         // the repetition picture
+    // During the repetition phase: how many questions are left, the one asked included.
+    StudyText repeatLeft;
 
     StudyStatusLine status;
     // A note below the status line while the first entry is shown: how many entries of the
     // unit were left out because they have no answer in the direction asked.
     StudyText notice;
 
-    // Statistics (frozen during the repetition phase).
+    // Statistics (frozen during the repetition phase). The progress label names the
+    // entry shown ("1 of 7" on the first); its bar shows how many are done.
     StudyText progressLabel;
     int progressPercent = 0;
     StudyText successLabel;
@@ -222,7 +227,9 @@ private:
     void proceed();
     void repeatUnknownVocs();
     void addToRepeat(int position);
-    void statsRefresh();
+    // done: the entries of the main pass that are answered or shown and left.
+    void statsRefresh(int done);
+    void repeatLeftRefresh(bool currentPending);
     void learningNext();
     void finish(StudyEnd end);
     void setStatus(StudyText text, StudyFont font, StudyColour colour);

@@ -3,6 +3,7 @@
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
+#include "shared/ui/FreshKeyGuard.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -138,6 +139,9 @@ frmResult::frmResult(Trainer &trainer, const QString &folderPath, const QString 
 void frmResult::Controls_Build() {
     setObjectName(QStringLiteral("frmResult"));
     setModal(true);
+    // The Enter that ended the test is still held when the window opens: only a key
+    // pressed afresh may close it.
+    new FreshKeyGuard(this);
     auto *layout = new QVBoxLayout(this);
     const int margin = Twips_ToPixels(240);
     layout->setContentsMargins(margin, Twips_ToPixels(150), margin, margin);

@@ -3,6 +3,7 @@
 #include "shared/errors/Messages.h"
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/FreshKeyGuard.h"
 #include "shared/ui/Twips.h"
 #include "trainer/manager/StudyChoice.h"
 #include "trainer/manager/UnitOpening.h"
@@ -30,16 +31,7 @@
 
 namespace {
 
-QColor statusColour(StudyColour colour) {
-    switch (colour) {
-    case StudyColour::DarkRed: return {188, 0, 0};
-    case StudyColour::Green: return {0, 128, 0};
-    case StudyColour::Teal: return {58, 131, 120};
-    case StudyColour::Blink: return {140, 173, 227};
-    case StudyColour::White: break;
-    }
-    return Qt::white;
-}
+QColor qColour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
 void setTextColour(QWidget *widget, const QColor &colour) {
     QPalette pal = widget->palette();
@@ -92,6 +84,8 @@ frmStudyMain::frmStudyMain(Trainer &trainer, VocTable &table, QWidget *parent, S
     TimerRemark.setInterval(600);
     connect(&TimerStudy, &QTimer::timeout, this, [this] { act([this] { m_session->tick(); }); });
     connect(&TimerRemark, &QTimer::timeout, this, [this] { act([this] { m_session->remarkTick(); }); });
+    // Opened by Enter on a page, the window takes keys only once one is pressed afresh.
+    m_keyGuard = new FreshKeyGuard(this);
     Controls_Build();
     Session_Create();
     // Full screen; the size is set as well for desktops without a window manager.
@@ -133,6 +127,11 @@ void frmStudyMain::Controls_Build() {
         bars->addWidget(lblProgBar[i], i, 0);
         bars->addWidget(picProgBar[i], i, 1);
     }
+    // Beside the progress bar during the repetition: how many questions are left.
+    lblRepeatLeft = plainLabel(picCardArea, QStringLiteral("lblRepeatLeft"));
+    setTextColour(lblRepeatLeft, Qt::white);
+    lblRepeatLeft->hide();
+    bars->addWidget(lblRepeatLeft, 0, 2);
     bars->setColumnStretch(1, 1);
     column->addLayout(bars);
 
@@ -310,7 +309,7 @@ void frmStudyMain::Controls_Build() {
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setMargin(6);
-    fillBackground(lblStatus, QColor(16, 24, 40));
+    fillBackground(lblStatus, qColour(kStudyStatusPanel));
     lblStatus->setMinimumHeight(Twips_ToPixels(900));
     column->addWidget(lblStatus);
 
@@ -528,7 +527,7 @@ void frmStudyMain::Status_PrintOut(const StudyStatusLine &status) {
     if (status.bold)
         font.setBold(true);
     lblStatus->setFont(font);
-    setTextColour(lblStatus, statusColour(status.colour));
+    setTextColour(lblStatus, qColour(StudyColour_Rgb(status.colour)));
     lblStatus->setText(StudyText_Join(status.text));
 }
 
@@ -552,6 +551,8 @@ void frmStudyMain::Screen_Show() {
     cardSeparator[1]->setVisible(LBLCard[2]->isVisibleTo(picCard));
     imgRepeat->setVisible(s.repeatVisible);
     imgRepeat->raise();
+    lblRepeatLeft->setText(StudyText_Join(s.repeatLeft));
+    lblRepeatLeft->setVisible(s.repeatVisible && !s.repeatLeft.isEmpty());
 
     m_shownPicture = s.picture;
     switch (s.picture) {
@@ -729,6 +730,9 @@ void frmStudyMain::Results_Show() {
         next = results.next();
     }
     m_resultsOpen = false;
+    // The key that closed the results may still be held: the next unit of a series waits
+    // for a fresh one.
+    m_keyGuard->arm();
     if (!next.continueSeries) {
         window_Close();
         return;

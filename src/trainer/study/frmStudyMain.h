@@ -19,6 +19,7 @@ struct Trainer;
 class StudyBar;
 class StudyInputBox;
 class StudyKeyPad;
+class FreshKeyGuard;
 
 // The study window: a borderless window filling the screen that runs one learning or
 // test session of StudySession over the unit in the study table. It forwards keys, clicks
@@ -45,6 +46,8 @@ public:
     QLabel *resultPicture() const { return IMGResult; }
     QLabel *severalMeaningsPicture() const { return imgSeveralMeanings; }
     QLabel *repeatPicture() const { return imgRepeat; }
+    // How many questions of the repetition are left, beside the progress bar.
+    QLabel *repeatLeftLabel() const { return lblRepeatLeft; }
     QWidget *introPanel() const { return picUserIntro; }
     QPlainTextEdit *introText() const { return txtUserInfo; }
     QPushButton *startButton() const { return cmdStart; }
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<StudySession> m_session;
     StudyLayout m_layout;
     std::function<void()> m_padHook;
+    FreshKeyGuard *m_keyGuard = nullptr;
 
     bool m_started = false;      // the session of this opening has been started
     bool m_startPending = false; // shown, waiting to be drawn before the session starts
@@ -133,6 +137,7 @@ private:
     QLabel *IMGResult = nullptr;
     QLabel *imgSeveralMeanings = nullptr;
     QLabel *imgRepeat = nullptr;
+    QLabel *lblRepeatLeft = nullptr;
     QLabel *lblStatus = nullptr;
     QWidget *picComment = nullptr;
     QLabel *IMGComment = nullptr;

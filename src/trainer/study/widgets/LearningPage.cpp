@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -324,3 +325,8 @@ void LearningPage::manageOptionSets() {
 void LearningPage::setHelpVisible(bool visible) { frmHelp->setVisible(visible); }
 
 void LearningPage::setTasksVisible(bool visible) { CMDAction[21]->setVisible(visible); }
+
+void LearningPage::keyPressEvent(QKeyEvent *event) {
+    if (!StudyPage_Enter(this, CMDAction[10], event))
+        QWidget::keyPressEvent(event);
+}

@@ -63,6 +63,10 @@ signals:
     void chooseUnitClicked(); // CMDAction(9): the unit manager for learning
     void tasksClicked();      // CMDAction(21): the task window
 
+protected:
+    // Enter starts the session (see StudyPage_Enter).
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Form_Build();
     void option_Changed(QObject *control);

@@ -2,10 +2,12 @@
 
 #include "shared/lang/LangTexts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -57,6 +59,21 @@ QVBoxLayout *StudyPage_SetsAndStartColumn(QGroupBox *sets, QVBoxLayout *setsLayo
     column->addWidget(begin);
     column->addStretch(1);
     return column;
+}
+
+bool StudyPage_Enter(QWidget *page, QPushButton *start, QKeyEvent *event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    event->accept();
+    if (event->isAutoRepeat())
+        return true;
+    auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QPushButton *target = focused && focused != start && page->isAncestorOf(focused) ? focused : start;
+    if (target->isEnabled() && target->isVisible())
+        target->click();
+    return true;
 }
 
 StudyPageColumns StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QComboBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -62,6 +63,13 @@ QVBoxLayout *StudyPage_SetsAndStartColumn(QGroupBox *sets, QVBoxLayout *setsLayo
                                           QPushButton *firstSetButton, QPushButton *secondSetButton,
                                           QGroupBox *begin, QVBoxLayout *beginLayout, QPushButton *tasks,
                                           QPushButton *start);
+
+// Enter on a page, when no control of it took the key for itself (an open list, a line
+// box): the page's start button is its default button and starts the session while it is
+// enabled. A push button of the page that has the focus is pressed instead, as in a
+// dialog. An auto-repeated Enter (a key still held from before) does nothing. True when
+// the key was Enter and is used up.
+bool StudyPage_Enter(QWidget *page, QPushButton *start, QKeyEvent *event);
 
 // The two columns inside a page's flat options frame.
 struct StudyPageColumns {

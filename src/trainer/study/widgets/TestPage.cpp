@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -426,3 +427,8 @@ void TestPage::manageOptionSets() {
 void TestPage::setHelpVisible(bool visible) { frmHelp->setVisible(visible); }
 
 void TestPage::setTasksVisible(bool visible) { CMDAction[20]->setVisible(visible); }
+
+void TestPage::keyPressEvent(QKeyEvent *event) {
+    if (!StudyPage_Enter(this, CMDAction[6], event))
+        QWidget::keyPressEvent(event);
+}

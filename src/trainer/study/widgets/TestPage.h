@@ -65,6 +65,10 @@ signals:
     void addUnitClicked(); // CMDAction(7): the unit manager for the test list
     void tasksClicked();   // CMDAction(20): the task window
 
+protected:
+    // Enter starts the session (see StudyPage_Enter).
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Form_Build();
     void option_Changed(QObject *control);
