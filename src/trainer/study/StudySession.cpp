@@ -430,7 +430,7 @@ void StudySession::repeatLeftRefresh(bool currentPending) {
         return;
     }
     const qsizetype left = m_repeat.filledCount() + (currentPending ? 1 : 0);
-    m_screen.repeatLeft = {plain(QString::number(left) + u' '), text(2121)};
+    m_screen.repeatLeft = {plain(QString::number(left) + u' '), text(TextNo(2121))};
 }
 
 void StudySession::hint() {
