@@ -29,6 +29,9 @@
 #include "trainer/ui/UnitRecovery.h"
 #include "trainer/ui/editor/RecentFiles.h"
 #include "trainer/ui/widgets/EditorPage.h"
+#include "trainer/ui/widgets/InfoPage.h"
+#include "trainer/ui/widgets/SettingsPage.h"
+#include "trainer/ui/widgets/WindowLook.h"
 #include "trainer/ui/widgets/MainArtwork.h"
 #include "trainer/ui/widgets/PageButton.h"
 
@@ -79,31 +82,6 @@ const QColor BarColour(60, 100, 170);
 // The names the special-character and the search windows carry.
 const QString KeysWindowName = QStringLiteral("frmKeys");
 const QString SearchWindowName = QStringLiteral("FrmSearch");
-
-void setPlainLabel(QLabel *label, const QString &text) {
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-}
-
-QLabel *plainLabel(QWidget *parent, const QString &name) {
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(name);
-    return label;
-}
-
-void fillBackground(QWidget *widget, const QBrush &brush) {
-    QPalette palette = widget->palette();
-    palette.setBrush(QPalette::Window, brush);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 // Sets a toolbar action's caption with its access key: tool buttons made from actions do
 // not show the "&" nor take the key, so the key is given to the action as a shortcut.
@@ -209,7 +187,13 @@ private:
 FRMMain::FRMMain(Trainer &trainer)
     : QMainWindow(nullptr, Qt::FramelessWindowHint), m_trainer(trainer),
       m_pageSwitch(trainer.session, *this), m_fileHandlerPort(std::make_unique<FileHandlerPort>(*this)),
-      m_studyPort(std::make_unique<StudyPort>(*this)) {
+      m_studyPort(std::make_unique<StudyPort>(*this)), m_settingsPage(new SettingsPage(trainer, this)), m_infoPage(new InfoPage(trainer, this)) {
+    connect(m_settingsPage, &SettingsPage::userOptionsChanged, this, [this] { Session_ShowUserOptions(); });
+    connect(m_settingsPage, &SettingsPage::userDeleted, this, [this] { UnloadProcess_Begin(); });
+    connect(m_settingsPage, &SettingsPage::languageChanged, this, [this] {
+        GUI_Initialize(true);
+        TimerTime_Timer();
+    });
     setObjectName(QStringLiteral("FRMMain"));
 
     m_now = [] { return QDateTime::currentDateTime(); };
@@ -405,10 +389,10 @@ QFrame *FRMMain::Frame_Build(int index) {
         EditorPage_Build(body);
         break;
     case 3:
-        SettingsPage_Build(body);
+        m_settingsPage->Page_Build(body);
         break;
     case 4:
-        InfoPage_Build(body);
+        m_infoPage->Page_Build(body);
         break;
     default:
         StudyPages_Build(index, body);
@@ -467,168 +451,6 @@ void FRMMain::EditorPage_Build(QWidget *body) {
     layout->addWidget(picEditorGUI, 1);
     layout->addStretch();
     Editor_Close(false);
-}
-
-void FRMMain::SettingsPage_Build(QWidget *body) {
-    auto *grid = new QGridLayout(body);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
-    for (int i = 0; i < 6; ++i) {
-        frmEinstellungen[i] = new QGroupBox(body);
-        frmEinstellungen[i]->setObjectName(QStringLiteral("frmEinstellungen_") + QString::number(i));
-    }
-    // The check boxes, with the numbers the page has always given them.
-    const int checkIndex[SettingsCheckCount] = {2, 3, 0, 8, 9, 7, 6};
-    for (int c = 0; c < SettingsCheckCount; ++c) {
-        QWidget *owner = frmEinstellungen[c < CheckWindowSize ? 0 : 4];
-        chkSettings[c] = new QCheckBox(owner);
-        chkSettings[c]->setObjectName(QStringLiteral("chkCheck2_") + QString::number(checkIndex[c]));
-    }
-
-    // User help
-    auto *help = new QVBoxLayout(frmEinstellungen[0]);
-    for (int c = CheckHelpTexts; c <= CheckTour; ++c)
-        help->addWidget(chkSettings[c]);
-
-    // Application environment
-    auto *environment = new QVBoxLayout(frmEinstellungen[4]);
-    environment->addWidget(chkSettings[CheckWindowSize]);
-    environment->addWidget(chkSettings[CheckShowTime]);
-
-    // External applications
-    auto *external = new QVBoxLayout(frmEinstellungen[2]);
-    lblExcelPath = plainLabel(frmEinstellungen[2], QStringLiteral("lblExcelPath"));
-    lblExcelPath->setWordWrap(true);
-    external->addWidget(lblExcelPath);
-    cmdSetPath = new QPushButton(frmEinstellungen[2]);
-    cmdSetPath->setObjectName(QStringLiteral("cmdSetPath_0"));
-    // The spreadsheet path dialog hooks in here when it exists.
-    external->addWidget(cmdSetPath, 0, Qt::AlignLeft);
-
-    // Language selection
-    auto *language = new QVBoxLayout(frmEinstellungen[5]);
-    cmdLanguage = new QPushButton(frmEinstellungen[5]);
-    cmdLanguage->setObjectName(QStringLiteral("cmdLanguage"));
-    connect(cmdLanguage, &QPushButton::clicked, this, [this] { Settings_LanguageChange(); });
-    language->addWidget(cmdLanguage, 0, Qt::AlignLeft);
-
-    // User data
-    auto *userData = new QVBoxLayout(frmEinstellungen[1]);
-    for (int i = 0; i < 2; ++i) {
-        lblUserDataHelp[i] = plainLabel(frmEinstellungen[1], QStringLiteral("lblhelp_") + QString::number(6 + i));
-        lblUserDataHelp[i]->setWordWrap(true);
-        cmdUserData[i] = new QPushButton(frmEinstellungen[1]);
-        cmdUserData[i]->setObjectName(QStringLiteral("cmdUserData_") + QString::number(i));
-        userData->addWidget(lblUserDataHelp[i]);
-        userData->addWidget(cmdUserData[i], 0, Qt::AlignLeft);
-        if (i == 0)
-            userData->addSpacing(6);
-    }
-    connect(cmdUserData[0], &QPushButton::clicked, this,
-            [this] { frmNewPassword::changePassword(m_trainer, this); });
-    connect(cmdUserData[1], &QPushButton::clicked, this, [this] { Settings_DeleteUser(); });
-
-    // Fonts
-    auto *fonts = new QGridLayout(frmEinstellungen[3]);
-    fonts->setHorizontalSpacing(6);
-    for (int k = 0; k < 4; ++k) {
-        lblFontSlot[k] = plainLabel(frmEinstellungen[3], QStringLiteral("lblFont_") + QString::number(4 + k));
-        lblFontName[k] = plainLabel(frmEinstellungen[3], QStringLiteral("lblFont_") + QString::number(k));
-        lblFontName[k]->setFrameShape(QFrame::Panel);
-        lblFontName[k]->setFrameShadow(QFrame::Sunken);
-        lblFontName[k]->setMinimumWidth(100);
-        fonts->addWidget(lblFontSlot[k], 2 * k, 0, 1, 4);
-        fonts->addWidget(lblFontName[k], 2 * k + 1, 0);
-        for (int style = 0; style < 2; ++style) {
-            QCheckBox *box = new QCheckBox(frmEinstellungen[3]);
-            box->setObjectName(QStringLiteral("CheckFonts_") + QString::number(2 * k + style));
-            box->setEnabled(false); // shows the slot's style; changed in the font dialog
-            CheckFonts[2 * k + style] = box;
-            fonts->addWidget(box, 2 * k + 1, 1 + style);
-        }
-        cmdFontChange[k] = new QPushButton(QStringLiteral("..."), frmEinstellungen[3]);
-        cmdFontChange[k]->setObjectName(QStringLiteral("cmdFontChange_") + QString::number(k));
-        cmdFontChange[k]->setFixedWidth(32);
-        // The font dialog hooks in here when it exists.
-        fonts->addWidget(cmdFontChange[k], 2 * k + 1, 3);
-    }
-    fonts->setColumnStretch(0, 1);
-    cmdFontChange[4] = new QPushButton(frmEinstellungen[3]);
-    cmdFontChange[4]->setObjectName(QStringLiteral("cmdFontChange_4"));
-    connect(cmdFontChange[4], &QPushButton::clicked, this, [this] { Settings_RestoreDefaultFonts(); });
-    fonts->addWidget(cmdFontChange[4], 8, 0, 1, 4, Qt::AlignLeft);
-    lblBiggerFont = plainLabel(frmEinstellungen[3], QStringLiteral("lblBiggerFont"));
-    lblBiggerFont->setWordWrap(true);
-    cmbBiggerFont = new QComboBox(frmEinstellungen[3]);
-    cmbBiggerFont->setObjectName(QStringLiteral("cmbBiggerFont"));
-    cmbBiggerFont->addItems(BiggerFont_Entries());
-    cmbBiggerFont->setMinimumWidth(70);
-    fonts->addWidget(lblBiggerFont, 9, 0, 1, 4);
-    fonts->addWidget(cmbBiggerFont, 10, 0, Qt::AlignLeft);
-
-    grid->addWidget(frmEinstellungen[0], 0, 0);
-    grid->addWidget(frmEinstellungen[4], 1, 0);
-    grid->addWidget(frmEinstellungen[2], 2, 0);
-    grid->addWidget(frmEinstellungen[5], 3, 0);
-    grid->addWidget(frmEinstellungen[1], 0, 1);
-    grid->addWidget(frmEinstellungen[3], 1, 1, 3, 1);
-    grid->setColumnStretch(0, 4);
-    grid->setColumnStretch(1, 3);
-    grid->setRowStretch(4, 1);
-}
-
-void FRMMain::InfoPage_Build(QWidget *body) {
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(40, 30, 40, 20);
-    layout->setSpacing(6);
-    for (int i = 0; i < int(lblInfo.size()); ++i) {
-        lblInfo[i] = plainLabel(body, QStringLiteral("lblInfo_") + QString::number(i));
-        lblInfo[i]->setWordWrap(true);
-    }
-    QFont product = lblInfo[0]->font();
-    product.setBold(true);
-    product.setPointSize(24);
-    lblInfo[0]->setFont(product);
-    setPlainLabel(lblInfo[0], QStringLiteral("Lexitor"));
-    QFont version = lblInfo[8]->font();
-    version.setBold(true);
-    lblInfo[8]->setFont(version);
-    QFont subtitle = lblInfo[1]->font();
-    subtitle.setPointSize(11);
-    lblInfo[1]->setFont(subtitle);
-
-    // The maker's home page: a label that opens it when clicked.
-    lblInfo[4]->setCursor(Qt::PointingHandCursor);
-    QFont link = lblInfo[4]->font();
-    link.setUnderline(true);
-    lblInfo[4]->setFont(link);
-    setTextColour(lblInfo[4], QColor(0, 0, 200));
-    lblInfo[4]->installEventFilter(this);
-    setPlainLabel(lblInfo[4], QString::fromLatin1(Deployment::WebPage(0)));
-    lblInfo[7]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setPlainLabel(lblInfo[7], QString::fromLatin1(Deployment::SupportEmail));
-
-    layout->addWidget(lblInfo[0]);
-    layout->addWidget(lblInfo[8]);
-    layout->addWidget(lblInfo[1]);
-    layout->addSpacing(10);
-    layout->addWidget(lblInfo[2]);
-    layout->addSpacing(16);
-    auto *addresses = new QGridLayout;
-    addresses->setHorizontalSpacing(12);
-    addresses->addWidget(lblInfo[3], 0, 0);
-    addresses->addWidget(lblInfo[4], 0, 1);
-    addresses->addWidget(lblInfo[6], 1, 0);
-    addresses->addWidget(lblInfo[7], 1, 1);
-    addresses->setColumnStretch(1, 1);
-    layout->addLayout(addresses);
-    layout->addSpacing(10);
-    layout->addWidget(lblInfo[11]);
-    layout->addStretch(1);
-    layout->addWidget(lblInfo[9]);
-    for (int unused : {5, 10})
-        lblInfo[unused]->hide();
 }
 
 // The learning page in frame 1, the test page in frame 2. Their commands that open other
@@ -732,43 +554,10 @@ void FRMMain::Texts_Apply() {
     m_testPage->GUI_ApplyTexts();
     studyUnits_Show();
 
-    // Settings page
-    const int settingsFrames[5] = {241, 262, 258, 246, 255};
-    for (int i = 0; i < 5; ++i)
-        frmEinstellungen[i]->setTitle(LangText(settingsFrames[i]));
-    // The language can be changed by users of any language: these two stay bilingual.
-    frmEinstellungen[5]->setTitle(QStringLiteral("Sprachwahl / Language Selection"));
-    cmdLanguage->setText(QStringLiteral("Sprache / Language..."));
-    const int checkTexts[SettingsCheckCount] = {242, 243, 244, 245, 270, 256, 257};
-    for (int c = 0; c < SettingsCheckCount; ++c)
-        chkSettings[c]->setText(LangText(checkTexts[c]));
-    for (int k = 0; k < 4; ++k) {
-        setPlainLabel(lblFontSlot[k], LangText(247 + k));
-        CheckFonts[2 * k]->setText(LangText(251));
-        CheckFonts[2 * k + 1]->setText(LangText(252));
-    }
-    setPlainLabel(lblBiggerFont, LangText(253));
-    cmdFontChange[4]->setText(LangText(254));
-    cmdSetPath->setText(LangText(261));
-    setPlainLabel(lblUserDataHelp[0], LangText(263));
-    setPlainLabel(lblUserDataHelp[1], LangText(265));
-    cmdUserData[0]->setText(LangText(264));
-    cmdUserData[1]->setText(LangText(266));
-    if (m_trainer.session.CurrentPage == PageSettings && m_trainer.isLoggedIn())
-        setPlainLabel(lblExcelPath, LangText(Settings_ExcelPathTextNo(m_trainer.app)));
-
-    // Info page
-    const std::pair<int, int> infoTexts[] = {{1, 90}, {2, 91}, {3, 92}, {6, 93}, {11, 94}};
-    for (const auto &[label, text] : infoTexts)
-        setPlainLabel(lblInfo[label], LangText(text));
-    setPlainLabel(lblInfo[9], LangText(95) + QStringLiteral(" (Qt ") + QString::fromLatin1(qVersion())
-                                  + u')');
-    Info_GUIInitialize();
+    m_settingsPage->Texts_Apply();
+    m_infoPage->Texts_Apply();
 }
 
-void FRMMain::Info_GUIInitialize() {
-    setPlainLabel(lblInfo[8], QStringLiteral("Version ") + m_trainer.app.ProgramVersion);
-}
 
 // ---------------------------------------------------------------------------------------
 // Login and log-out
@@ -965,6 +754,18 @@ void FRMMain::frames_Show(int frame) {
     picUpperBar->raise();
 }
 
+void FRMMain::settings_SaveFromGUI() {
+    m_settingsPage->Page_Leave();
+}
+
+void FRMMain::settings_LoadToGUI() {
+    m_settingsPage->Page_Enter();
+}
+
+void FRMMain::infoPage_Enter() {
+    m_infoPage->Page_Enter();
+}
+
 void FRMMain::homePage_Open() {
     Web_OpenPage(0);
 }
@@ -1039,9 +840,6 @@ bool FRMMain::eventFilter(QObject *watched, QEvent *event) {
     if (watched == picBackground && event->type() == QEvent::MouseMove) {
         m_pageSwitch.buttons().hoverBackground();
         buttons_Show(m_pageSwitch.buttons());
-    } else if (watched == lblInfo[4] && event->type() == QEvent::MouseButtonRelease) {
-        Web_OpenPage(0);
-        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -1311,65 +1109,6 @@ void FRMMain::ImportMenu_Click(int item) {
     if (item == 4)
         Web_OpenPage(Language_IsGermanPack(m_trainer.app.LangPack) ? 2 : 3);
     // Items 1 and 2 open the import windows, which come with the exchange.
-}
-
-// ---------------------------------------------------------------------------------------
-// Settings page
-
-void FRMMain::Settings_LoadToGUI() {
-    if (!m_trainer.isLoggedIn())
-        return;
-    const UserSettings &user = m_trainer.currentUser();
-    for (int c = 0; c < SettingsCheckCount; ++c)
-        chkSettings[c]->setChecked(Settings_CheckValue(user, SettingsCheck(c)));
-    for (int k = 0; k < 4; ++k) {
-        setPlainLabel(lblFontName[k], user.Fonts[k].Name);
-        CheckFonts[2 * k]->setChecked(user.Fonts[k].Bold);
-        CheckFonts[2 * k + 1]->setChecked(user.Fonts[k].Italic);
-    }
-    cmbBiggerFont->setCurrentIndex(
-        cmbBiggerFont_GetIndexOfEntry(BiggerFont_Entries(), QString::number(user.BiggerFont)));
-    setPlainLabel(lblExcelPath, LangText(Settings_ExcelPathTextNo(m_trainer.app)));
-}
-
-void FRMMain::Settings_SaveFromGUI() {
-    if (!m_trainer.isLoggedIn())
-        return;
-    UserSettings &user = m_trainer.currentUser();
-    for (int c = 0; c < SettingsCheckCount; ++c)
-        Settings_SetCheckValue(user, SettingsCheck(c), chkSettings[c]->isChecked());
-    user.BiggerFont = BiggerFont_FromIndex(cmbBiggerFont->currentIndex());
-    Session_ShowUserOptions();
-}
-
-void FRMMain::Settings_RestoreDefaultFonts() {
-    if (!m_trainer.isLoggedIn())
-        return;
-    // What is ticked on the page is kept; only the fonts and the enlargement are reset.
-    Settings_SaveFromGUI();
-    Settings_Font_SetStandard(m_trainer.currentUser(), m_trainer.app.DefaultFont);
-    Settings_LoadToGUI();
-}
-
-void FRMMain::Settings_DeleteUser() {
-    if (User_Delete(m_trainer, this))
-        UnloadProcess_Begin();
-}
-
-void FRMMain::Settings_LanguageChange() {
-    const QString oldPack = m_trainer.app.LangPack;
-    const qint16 oldFormat = m_trainer.app.TimeFormatID;
-    if (!frmLangSelection::run(m_trainer.app, true, this))
-        return;
-    if (m_trainer.app.LangPack == oldPack && m_trainer.app.TimeFormatID == oldFormat)
-        return;
-    if (!LanguagePack_LoadWithProgress(m_trainer.app.LangPack))
-        return;
-    // The page is stored and shown again, so that its lists show the new texts.
-    Settings_SaveFromGUI();
-    Settings_LoadToGUI();
-    GUI_Initialize(true);
-    TimerTime_Timer();
 }
 
 // ---------------------------------------------------------------------------------------

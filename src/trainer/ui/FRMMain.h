@@ -24,6 +24,8 @@ class QToolBar;
 class QToolButton;
 class PageButton;
 class EditorPage;
+class InfoPage;
+class SettingsPage;
 class LearningPage;
 class TestPage;
 class StudyRandom;
@@ -60,12 +62,7 @@ public:
     // Switches to page 1 to 8 exactly as a click on its button does.
     void Mode_Switch(int page);
     void Window_Minimize();
-    void Info_GUIInitialize();
     void Params_Clear();
-
-    // The settings page and the logged-in user's record.
-    void Settings_LoadToGUI();
-    void Settings_SaveFromGUI();
 
     // Closes the editor's unit (ask: ask before discarding changes) and puts the toolbar
     // into its state without a unit.
@@ -138,6 +135,8 @@ public:
     QMenu *loadMenu() const { return mnuLoad; }
     QAction *saveAsAction() const { return mnuSaveAs; }
     EditorPage *editorPage() const { return picEditorGUI; }
+    InfoPage *infoPage() const { return m_infoPage; }
+    SettingsPage *settingsPage() const { return m_settingsPage; }
     LearningPage *learningPage() const { return m_learningPage; }
     TestPage *testPage() const { return m_testPage; }
     // The table the next study session asks from (the unit chosen for learning, or the
@@ -145,18 +144,7 @@ public:
     const VocTable &studyTable() const { return m_studyTable; }
     QWidget *keyBar() const { return picButtonBar; }
     QWidget *pageArea() const { return picBackground; }
-    QLabel *infoLabel(int i) const { return lblInfo[i]; }
     const PageButtonStates &pageButtonStates() const { return m_pageSwitch.buttons(); }
-    // The settings page: check boxes in SettingsCheck order, the font lines, the buttons.
-    QCheckBox *settingsCheck(int check) const { return chkSettings[check]; }
-    QComboBox *biggerFontList() const { return cmbBiggerFont; }
-    QLabel *fontLabel(int slot) const { return lblFontName[slot]; }
-    QCheckBox *fontStyleBox(int index) const { return CheckFonts[index]; }
-    QPushButton *fontButton(int index) const { return cmdFontChange[index]; }
-    QLabel *excelPathLabel() const { return lblExcelPath; }
-    QPushButton *userDataButton(int index) const { return cmdUserData[index]; }
-    QPushButton *languageButton() const { return cmdLanguage; }
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -171,11 +159,11 @@ private:
     void editor_Close() override { Editor_Close(false); }
     void editorPage_Enter() override { Editor_AddRecentFilesToLoadMenue(); }
     void editor_ShowFileName() override;
-    void settings_SaveFromGUI() override { Settings_SaveFromGUI(); }
-    void settings_LoadToGUI() override { Settings_LoadToGUI(); }
+    void settings_SaveFromGUI() override;
+    void settings_LoadToGUI() override;
     void status_Clear() override { Status_OutPut(QString()); }
     void frames_Show(int frame) override;
-    void infoPage_Enter() override { Info_GUIInitialize(); }
+    void infoPage_Enter() override;
     void homePage_Open() override;
     void session_End() override { UnloadProcess_Begin(); }
     void testPage_Leave() override;
@@ -188,8 +176,6 @@ private:
     void Form_Build();
     QFrame *Frame_Build(int index);
     void EditorPage_Build(QWidget *body);
-    void SettingsPage_Build(QWidget *body);
-    void InfoPage_Build(QWidget *body);
     void StudyPages_Build(int index, QWidget *body);
     void KeyBar_Build();
     void Layout_Place();
@@ -210,9 +196,6 @@ private:
     bool Editor_KeyBarWanted() const;
     ManagerContext FileHandler_Context(int mode);
     void ImportMenu_Click(int item);
-    void Settings_LanguageChange();
-    void Settings_RestoreDefaultFonts();
-    void Settings_DeleteUser();
     bool windowKey(QKeyEvent *event);
 
     Trainer &m_trainer;
@@ -266,23 +249,8 @@ private:
     std::array<QLabel *, 5> imgBtnHelp{};
     std::array<QLabel *, 5> lblbtnhelp{};
 
-    // Settings page
-    std::array<QGroupBox *, 6> frmEinstellungen{}; // 5 is the language selection
-    std::array<QCheckBox *, SettingsCheckCount> chkSettings{};
-    std::array<QLabel *, 4> lblFontName{};
-    std::array<QLabel *, 4> lblFontSlot{};
-    std::array<QCheckBox *, 8> CheckFonts{};
-    std::array<QPushButton *, 5> cmdFontChange{};
-    QLabel *lblBiggerFont = nullptr;
-    QComboBox *cmbBiggerFont = nullptr;
-    QLabel *lblExcelPath = nullptr;
-    QPushButton *cmdSetPath = nullptr;
-    std::array<QLabel *, 2> lblUserDataHelp{};
-    std::array<QPushButton *, 2> cmdUserData{};
-    QPushButton *cmdLanguage = nullptr;
-
-    // Info page
-    std::array<QLabel *, 12> lblInfo{};
+    SettingsPage *m_settingsPage = nullptr;
+    InfoPage *m_infoPage = nullptr;
 
     // Learning and test pages
     LearningPage *m_learningPage = nullptr;

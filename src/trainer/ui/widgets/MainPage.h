@@ -1,0 +1,26 @@
+#pragma once
+
+class QWidget;
+
+// One page of the main window (editor, learning, test, settings, info). The main window
+// owns the frames with their caption bars and "x" buttons and the page switch; a page
+// builds its own controls into the body of its frame, sets its own captions, and knows
+// what entering and leaving it means.
+class MainPage {
+public:
+    virtual ~MainPage() = default;
+
+    // Builds the page's controls into body, the area of its frame below the caption bar.
+    virtual void Page_Build(QWidget *body) = 0;
+    // The widget the page was built into.
+    virtual QWidget *frameWidget() const = 0;
+    // Sets every caption of the page from the language pack (at the start and after a
+    // change of language).
+    virtual void Texts_Apply() = 0;
+    // The page is being shown: it fills itself from the session and the user's settings.
+    virtual void Page_Enter() {}
+    // The page is being left: it keeps what it has to keep. False refuses, and the page
+    // stays. (The unsaved-changes question of the editor is asked by the page switch
+    // before it leaves the editor.)
+    virtual bool Page_Leave() { return true; }
+};
