@@ -14,6 +14,7 @@
 #include "trainer/ui/FRMMain.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/UnitRecovery.h"
+#include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/InfoPage.h"
 #include "trainer/ui/widgets/PageButton.h"
@@ -167,11 +168,11 @@ private slots:
         for (int i = 1; i <= 7; ++i)
             QCOMPARE(button(i)->toolTip(), LangText(329 + i));
         QCOMPARE(m_main->captionLabel(13)->text(), LangText(323));
-        QCOMPARE(m_main->toolbarAction(1)->text(), LangText(193));
-        QCOMPARE(m_main->toolbarAction(10)->toolTip(), LangText(214));
+        QCOMPARE(m_main->editorFrame()->toolbarAction(1)->text(), LangText(193));
+        QCOMPARE(m_main->editorFrame()->toolbarAction(10)->toolTip(), LangText(214));
         // Without a unit, only new, load and import can be used.
         for (int i = 1; i <= 10; ++i)
-            QCOMPARE(m_main->toolbarAction(i)->isEnabled(), i == 1 || i == 2 || i == 4);
+            QCOMPARE(m_main->editorFrame()->toolbarAction(i)->isEnabled(), i == 1 || i == 2 || i == 4);
     }
 
     void pageButtonsShowTheirPage() {
@@ -312,15 +313,15 @@ private slots:
         QWidget *focus = m_main->settingsPage()->settingsCheck(CheckHelpTexts);
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F3);
-        QVERIFY(!m_main->keyBar()->isVisible()); // F3 acts on the editor page only
+        QVERIFY(!m_main->editorFrame()->keyBar()->isVisible()); // F3 acts on the editor page only
         QTest::keyClick(focus, Qt::Key_F1);
         QCOMPARE(startScreen, 1);
         click(PageEditor);
         QTest::keyClick(m_main.get(), Qt::Key_F3);
-        QVERIFY(m_main->keyBar()->isVisible());
+        QVERIFY(m_main->editorFrame()->keyBar()->isVisible());
         screenshot(QStringLiteral("editor"));
         QTest::keyClick(m_main.get(), Qt::Key_F3);
-        QVERIFY(!m_main->keyBar()->isVisible());
+        QVERIFY(!m_main->editorFrame()->keyBar()->isVisible());
         // Esc is consumed before a control sees it.
         QComboBox *list = m_main->settingsPage()->biggerFontList();
         bool escSeen = false;
@@ -363,20 +364,20 @@ private slots:
         buildLoggedIn();
         click(PageEditor);
         QCOMPARE(m_main->InputMode(), -1);
-        m_main->toolbarAction(1)->trigger();                     // a new unit, in list mode
+        m_main->editorFrame()->toolbarAction(1)->trigger();                     // a new unit, in list mode
         QCOMPARE(m_main->InputMode(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(m_main->InputMode(), 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(m_main->InputMode(), 0);
-        m_main->toolbarAction(10)->trigger(); // close the unit
+        m_main->editorFrame()->toolbarAction(10)->trigger(); // close the unit
         QCOMPARE(m_main->InputMode(), -1);
     }
 
     QString userDir() { return Users_UserDir(m_trainer->app, UserName); }
     const EditorState &editorState() { return m_trainer->session.Editor; }
     QString mainCell(int row, int col) {
-        return m_main->editorPage()->grid(EditorMainList)->model()->index(row, col).data().toString();
+        return m_main->editorFrame()->editorPage()->grid(EditorMainList)->model()->index(row, col).data().toString();
     }
     // The program starts again, nobody logged in, and the learner logs in.
     void restartAndLogIn(QList<MessageAnswer> answers) {
@@ -403,7 +404,7 @@ private slots:
         const QByteArray saved = readBytes(unitPath);
         buildLoggedIn();
         click(PageEditor);
-        QVERIFY(m_main->Editor_OpenFile(unitPath));
+        QVERIFY(m_main->editorFrame()->Editor_OpenFile(unitPath));
         // Nothing unsaved: nothing is kept.
         QVERIFY(m_main->Desktop_SessionEnd());
         QVERIFY(!UnitRecovery_Exists(userDir()));
@@ -430,7 +431,7 @@ private slots:
         QCOMPARE(mainCell(0, 0), QStringLiteral("Hauschen"));
         QCOMPARE(mainCell(0, 1), QStringLiteral("house"));
         QVERIFY(m_main->RejectStartDialogue);
-        QVERIFY(m_main->toolbarAction(3)->isEnabled()); // it can be saved
+        QVERIFY(m_main->editorFrame()->toolbarAction(3)->isEnabled()); // it can be saved
         QVERIFY(!UnitRecovery_Exists(userDir()));       // the editor holds the words now
     }
 
@@ -439,7 +440,7 @@ private slots:
     void copyOfACancelledDesktopLogOutGoesAtTheNextLogOut() {
         buildLoggedIn();
         click(PageEditor);
-        m_main->toolbarAction(1)->trigger();
+        m_main->editorFrame()->toolbarAction(1)->trigger();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Baum"));
         QVERIFY(m_main->Desktop_SessionEnd());
         QVERIFY(UnitRecovery_Exists(userDir()));
@@ -457,7 +458,7 @@ private slots:
     void declinedCopyIsKeptUntilTheLearnerDeletesIt() {
         buildLoggedIn();
         click(PageEditor);
-        m_main->toolbarAction(1)->trigger(); // a new unit, without a file
+        m_main->editorFrame()->toolbarAction(1)->trigger(); // a new unit, without a file
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Baum"));
         QVERIFY(m_main->Desktop_SessionEnd());
 

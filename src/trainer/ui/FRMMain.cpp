@@ -1,65 +1,38 @@
 #include "trainer/ui/FRMMain.h"
 
-#include "shared/Deployment.h"
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
-#include "shared/lang/LanguagePack.h"
 #include "shared/settings/UserSettings.h"
-#include "shared/ui/Forms.h"
 #include "shared/ui/Shell.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/frmLangSelection.h"
-#include "trainer/startup/frmLoadProc.h"
-#include "trainer/startup/frmNewPassword.h"
 #include "trainer/startup/widgets/Artwork.h"
-#include "shared/files/FileSystem.h"
-#include "shared/files/Paths.h"
-#include "trainer/manager/UnitOpening.h"
-#include "trainer/startup/Users.h"
-#include "trainer/study/StudyOptions.h"
-#include "trainer/study/frmOptionHandler.h"
-#include "trainer/study/frmResult.h"
-#include "trainer/study/frmStudyMain.h"
-#include "trainer/study/widgets/LearningPage.h"
-#include "trainer/study/widgets/StudyPageParts.h"
-#include "trainer/study/widgets/TestPage.h"
+#include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/SessionEndSignals.h"
-#include "trainer/ui/UnitRecovery.h"
-#include "trainer/ui/editor/RecentFiles.h"
+#include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/InfoPage.h"
-#include "trainer/ui/widgets/SettingsPage.h"
-#include "trainer/ui/widgets/WindowLook.h"
 #include "trainer/ui/widgets/MainArtwork.h"
 #include "trainer/ui/widgets/PageButton.h"
+#include "trainer/ui/widgets/SettingsPage.h"
+#include "trainer/ui/widgets/StudyPagesController.h"
+#include "trainer/ui/widgets/ToolWindows.h"
+#include "trainer/ui/widgets/UnitManagerOpener.h"
+#include "trainer/ui/widgets/WindowLook.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#if __has_include("trainer/manager/frmFileHandler.h")
-#include "trainer/manager/frmFileHandler.h"
-#define LEXITOR_HAS_FILE_HANDLER 1
-#endif
 
 namespace {
 
@@ -77,123 +50,13 @@ constexpr int UpperBarWidth = 3600;
 constexpr int KeyBarHeight = 480;
 
 const QColor FrameCaptionColour(30, 60, 110);
-const QColor BarColour(60, 100, 170);
-
-// The names the special-character and the search windows carry.
-const QString KeysWindowName = QStringLiteral("frmKeys");
-const QString SearchWindowName = QStringLiteral("FrmSearch");
-
-// Sets a toolbar action's caption with its access key: tool buttons made from actions do
-// not show the "&" nor take the key, so the key is given to the action as a shortcut.
-void setActionCaption(QAction *action, const QString &caption, const QString &toolTip) {
-    action->setText(caption); // the button shows it without the "&"
-    action->setToolTip(toolTip);
-    action->setShortcut(QKeySequence::mnemonic(caption));
-}
-
-// Toolbar buttons whose windows do not exist yet (export, print, search, special
-// characters): they stay disabled.
-bool toolbarButtonAvailable(int button) {
-    return button < 5 || button > 8;
-}
-
-// Saving in place asks whether the unit's learning records are to be renewed (text 563).
-constexpr int AskAboutLearningRecords = 2;
 
 } // namespace
 
-// What the unit manager and the loads and saves without it reach in this window: the
-// editor, the recent files and the status line.
-class FRMMain::FileHandlerPort : public UnitManagerPort {
-public:
-    explicit FileHandlerPort(FRMMain &main) : m_main(main) {}
-
-    void status_Show(int textNo) override {
-        m_main.Status_OutPut(textNo ? LangText(textNo) : QString());
-    }
-    void editor_New() override {
-        m_main.picEditorGUI->editor().Editor_New(m_main.Editor_KeyBarWanted());
-    }
-    void editor_ShowUnit(const VocTable &table) override {
-        // The loader has put the unit's name and header into the editor's state.
-        const EditorState &state = m_main.m_trainer.session.Editor;
-        const QString fileName = state.FileName;
-        const UnitInfo info = state.Info;
-        m_main.picEditorGUI->editor().Editor_Open(table, info, fileName, m_main.Editor_KeyBarWanted());
-    }
-    void editor_Close() override { m_main.Editor_Close(false); }
-    VocTable editor_Table() override {
-        EditorController &editor = m_main.picEditorGUI->editor();
-        editor.commitPendingInput();
-        return editor.unitTable();
-    }
-    void recentFiles_Add(const QString &storedPath) override {
-        if (m_main.m_trainer.isLoggedIn() && RecentFiles_Add(m_main.m_trainer.currentUser().RecentFiles, storedPath))
-            m_main.Editor_AddRecentFilesToLoadMenue();
-    }
-    void editor_ShowFileName() override {
-        if (m_main.m_trainer.session.CurrentPage == PageEditor)
-            m_main.picEditorGUI->editor().Editor_StatusOutPut_FileName();
-    }
-    void keepResponsive() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-    void study_TakeUnit(const VocTable &table) override { m_main.m_studyTable = table; }
-    void records_Show(const QString &unitPath) override { m_main.Records_Show(unitPath); }
-    bool records_Renew(const QString &storedUnitPath, const QString &storedLx1Path) override {
-        LearningRecordsStore &records = m_main.m_trainer.session.Records;
-        return records.Tendencies_Remove(storedUnitPath) == RecordsSaveStatus::Ok &&
-               records.Tendencies_Remove(storedLx1Path) == RecordsSaveStatus::Ok;
-    }
-
-private:
-    FRMMain &m_main;
-};
-
-// What the start of a study session reaches in this window: the unit loader filling the
-// study table and the study window.
-class FRMMain::StudyPort : public StudyBeginPort {
-public:
-    explicit StudyPort(FRMMain &main) : m_main(main) {}
-
-    // The unit is read as the unit manager reads a unit for the test list (status text
-    // 564 meanwhile, a missing file told, a unit too new for this version told with text
-    // 565, any other failure reported), without its window. A failed load leaves an empty
-    // table, so the study window ends at once.
-    bool unit_Load(const QString &fullPath, UnitInfo &info) override {
-        Trainer &trainer = m_main.m_trainer;
-        StudyChoice loaded;
-        UnitOpeningContext context;
-        context.DataRoot = trainer.app.DataRoot;
-        context.UserName = trainer.isLoggedIn() ? trainer.currentUser().Name : QString();
-        context.Study = &loaded;
-        VocTable table = DataBase_New();
-        const bool ok =
-            Files_LoadUnitToArray(fullPath, LoadModeTestList, context, *m_main.m_fileHandlerPort, table) ==
-            UnitLoadStatus::Ok;
-        m_main.m_studyTable = ok ? std::move(table) : DataBase_New();
-        if (ok)
-            info = loaded.Unit.Info;
-        return ok;
-    }
-
-    void studyWindow_Run() override {
-        frmStudyMain window(m_main.m_trainer, m_main.m_studyTable, &m_main, m_main.m_studyRandom);
-        window.exec();
-    }
-
-private:
-    FRMMain &m_main;
-};
-
 FRMMain::FRMMain(Trainer &trainer)
-    : QMainWindow(nullptr, Qt::FramelessWindowHint), m_trainer(trainer),
-      m_pageSwitch(trainer.session, *this), m_fileHandlerPort(std::make_unique<FileHandlerPort>(*this)),
-      m_studyPort(std::make_unique<StudyPort>(*this)), m_settingsPage(new SettingsPage(trainer, this)), m_infoPage(new InfoPage(trainer, this)) {
-    connect(m_settingsPage, &SettingsPage::userOptionsChanged, this, [this] { Session_ShowUserOptions(); });
-    connect(m_settingsPage, &SettingsPage::userDeleted, this, [this] { UnloadProcess_Begin(); });
-    connect(m_settingsPage, &SettingsPage::languageChanged, this, [this] {
-        GUI_Initialize(true);
-        TimerTime_Timer();
-    });
+    : QMainWindow(nullptr, Qt::FramelessWindowHint), m_trainer(trainer), m_pageSwitch(trainer.session, *this),
+      m_unitManager(std::make_unique<UnitManagerOpener>(trainer, *this)),
+      m_toolWindows(std::make_unique<ToolWindows>()), m_minimisedToolWindows(std::make_unique<ToolWindows>()) {
     setObjectName(QStringLiteral("FRMMain"));
 
     m_now = [] { return QDateTime::currentDateTime(); };
@@ -206,10 +69,8 @@ FRMMain::FRMMain(Trainer &trainer)
     windowFont.setPointSize(9);
     setFont(windowFont);
 
+    Pages_Create();
     Form_Build();
-    // Both study pages save and manage their option sets through the one dialog.
-    m_ownOptionDialogs = std::make_unique<OptionDialogs>(m_trainer, this);
-    setOptionDialogs(m_ownOptionDialogs.get());
     qApp->installEventFilter(this);
     Shell_SetBeforeOpen([this] { Window_Minimize(); });
     // A desktop log-out ends the program without the login. A session manager asks first:
@@ -242,6 +103,27 @@ FRMMain::~FRMMain() {
     Shell_SetBeforeOpen({});
 }
 
+// The pages in the order of their frames, and what they ask of the window.
+void FRMMain::Pages_Create() {
+    m_editorFrame = new EditorFrame(m_trainer, *this, *m_unitManager, *m_toolWindows);
+    m_studyPages = new StudyPagesController(m_trainer, *this, *m_unitManager);
+    m_settingsPage = new SettingsPage(m_trainer, this);
+    m_infoPage = new InfoPage(m_trainer, this);
+    m_pages = {m_editorFrame, &m_studyPages->learningFrame(), &m_studyPages->testFrame(), m_settingsPage,
+               m_infoPage};
+    m_unitManager->setPages(m_editorFrame, m_studyPages);
+    m_unitManager->setStatusOutput([this](const QString &text) { Status_OutPut(text); });
+
+    connect(m_editorFrame, &EditorFrame::statusText, this, [this](const QString &text) { Status_OutPut(text); });
+    connect(m_editorFrame, &EditorFrame::showRequested, this, [this] { Mode_Switch(PageEditor); });
+    connect(m_settingsPage, &SettingsPage::userOptionsChanged, this, [this] { Session_ShowUserOptions(); });
+    connect(m_settingsPage, &SettingsPage::userDeleted, this, [this] { UnloadProcess_Begin(); });
+    connect(m_settingsPage, &SettingsPage::languageChanged, this, [this] {
+        GUI_Initialize(true);
+        TimerTime_Timer();
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // Building the window
 
@@ -262,7 +144,7 @@ void FRMMain::Form_Build() {
     fillBackground(picBackground, gradient);
     picBackground->setMouseTracking(true);
     picBackground->installEventFilter(this);
-    KeyBar_Build();
+    m_editorFrame->KeyBar_Build(central);
 
     // The page buttons with their titles and descriptions.
     for (int i = 1; i <= 7; ++i) {
@@ -384,120 +266,9 @@ QFrame *FRMMain::Frame_Build(int index) {
     frameCaption[index] = caption;
     cmdClose[index] = close;
 
-    switch (index) {
-    case 0:
-        EditorPage_Build(body);
-        break;
-    case 3:
-        m_settingsPage->Page_Build(body);
-        break;
-    case 4:
-        m_infoPage->Page_Build(body);
-        break;
-    default:
-        StudyPages_Build(index, body);
-        break;
-    }
+    m_pages[index]->Page_Build(body);
     frame->hide();
     return frame;
-}
-
-void FRMMain::EditorPage_Build(QWidget *body) {
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    Toolbar = new QToolBar(body);
-    Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Toolbar->setIconSize(QSize(24, 24));
-    Toolbar->setMovable(false);
-    Toolbar->setFloatable(false);
-    for (int i = 1; i <= 10; ++i) {
-        QAction *action = Toolbar->addAction(QIcon(MainArt_Toolbar(i, QSize(24, 24))), QString());
-        action->setObjectName(QStringLiteral("Toolbar_") + QString::number(i));
-        connect(action, &QAction::triggered, this, [this, i] { Toolbar_ButtonClick(i); });
-        ToolbarActions[i] = action;
-    }
-    mnuLoad = new QMenu(this); // recent files, filled by the editor
-    mnuSave = new QMenu(this);
-    mnuSaveAs = mnuSave->addAction(QString());
-    mnuImport = new QMenu(this);
-    for (int item = 1; item <= 4; ++item) {
-        QAction *entry = item == 3 ? mnuImport->addSeparator() : mnuImport->addAction(QString());
-        if (item != 3)
-            connect(entry, &QAction::triggered, this, [this, item] { ImportMenu_Click(item); });
-        mnuImportItems[item] = entry;
-    }
-    const std::pair<int, QMenu *> menus[] = {{2, mnuLoad}, {3, mnuSave}, {4, mnuImport}};
-    for (const auto &[button, menu] : menus) {
-        ToolbarActions[button]->setMenu(menu);
-        if (auto *toolButton = qobject_cast<QToolButton *>(Toolbar->widgetForAction(ToolbarActions[button])))
-            toolButton->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    layout->addWidget(Toolbar);
-
-    connect(mnuSaveAs, &QAction::triggered, this, [this] { Editor_SaveAs(); });
-    connect(mnuLoad, &QMenu::triggered, this, [this](QAction *item) { RecentFile_Click(item->data().toString()); });
-
-    // The unit's two lists; shown while the editor holds a unit.
-    picEditorGUI = new EditorPage(m_trainer, body);
-    connect(picEditorGUI, &EditorPage::statusText, this, [this](const QString &text) {
-        if (m_trainer.session.CurrentPage == PageEditor)
-            Status_OutPut(text);
-    });
-    connect(picEditorGUI, &EditorPage::stateChanged, this, [this] { Editor_ShowState(); });
-    picEditorGUI->hide();
-    layout->addWidget(picEditorGUI, 1);
-    layout->addStretch();
-    Editor_Close(false);
-}
-
-// The learning page in frame 1, the test page in frame 2. Their commands that open other
-// windows come here.
-void FRMMain::StudyPages_Build(int index, QWidget *body) {
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    SessionState &session = m_trainer.session;
-    if (index == 1) {
-        m_learningPage = new LearningPage(session.LearnUnitChoice, body);
-        layout->addWidget(m_learningPage);
-        connect(m_learningPage, &LearningPage::chooseUnitClicked, this, [this] { StudyUnit_Choose(LoadModeLearning); });
-        connect(m_learningPage, &LearningPage::startClicked, this, [this] { Study_Begin(StudyKind::Learning); });
-        // tasksClicked: the task window comes with the hand-over of tasks.
-    } else {
-        m_testPage = new TestPage(session.TestUnits, body);
-        layout->addWidget(m_testPage);
-        connect(m_testPage, &TestPage::addUnitClicked, this, [this] { StudyUnit_Choose(LoadModeTestList); });
-        connect(m_testPage, &TestPage::startClicked, this, [this] { Study_Begin(StudyKind::Test); });
-    }
-}
-
-void FRMMain::KeyBar_Build() {
-    picButtonBar = new QWidget(centralWidget());
-    picButtonBar->setObjectName(QStringLiteral("picButtonBar"));
-    fillBackground(picButtonBar, Qt::black);
-    auto *layout = new QHBoxLayout(picButtonBar);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(6);
-    for (int i = 0; i < 5; ++i) {
-        auto *picture = new QLabel(picButtonBar);
-        picture->setObjectName(QStringLiteral("imgBtnHelp_") + QString::number(i));
-        picture->setPixmap(MainArt_Key(i, QSize(38, 20)));
-        imgBtnHelp[i] = picture;
-        layout->addWidget(picture);
-        lblbtnhelp[i] = plainLabel(picButtonBar, QStringLiteral("lblbtnhelp_") + QString::number(i));
-        QFont font = lblbtnhelp[i]->font();
-        font.setBold(true);
-        lblbtnhelp[i]->setFont(font);
-        setTextColour(lblbtnhelp[i], Qt::white);
-        lblbtnhelp[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        layout->addWidget(lblbtnhelp[i]);
-        layout->addSpacing(4);
-    }
-    layout->addStretch();
-    picButtonBar->hide();
 }
 
 void FRMMain::Layout_Place() {
@@ -506,7 +277,7 @@ void FRMMain::Layout_Place() {
     const int left = qMax(0, (central->width() - area.width()) / 2);
     const int top = qMax(0, (central->height() - area.height()) / 2);
     picBackground->move(left, top);
-    picButtonBar->setGeometry(left, top + area.height() + 1, area.width(), Twips_ToPixels(KeyBarHeight));
+    m_editorFrame->keyBar()->setGeometry(left, top + area.height() + 1, area.width(), Twips_ToPixels(KeyBarHeight));
     imgWinControl->move(central->width() - Twips_ToPixels(100) - imgWinControl->width(), Twips_ToPixels(50));
     lblTime->move(imgWinControl->x() - Twips_ToPixels(50) - lblTime->width(), Twips_ToPixels(50));
     lblTime->raise();
@@ -520,11 +291,10 @@ void FRMMain::GUI_Initialize(bool jumpToLangItems) {
     if (!jumpToLangItems) {
         Layout_Place();
         frames_Show(-1);
-        picButtonBar->hide();
+        m_editorFrame->keyBar()->hide();
         picUpperBar->raise();
         setPlainLabel(lblUser, QStringLiteral("<Login>"));
-        m_testPage->setTasksVisible(!m_trainer.app.TestTasks.isEmpty());
-        m_learningPage->setTasksVisible(!m_trainer.app.LearningTasks.isEmpty());
+        m_studyPages->Tasks_Show();
     }
     Texts_Apply();
 }
@@ -538,26 +308,10 @@ void FRMMain::Texts_Apply() {
     for (int i = 0; i < 14; ++i)
         setPlainLabel(lblCaption[i], LangText(310 + i));
 
-    // Editor page
-    picEditorGUI->applyTexts();
-    Editor_ShowState();
-    const int captionTexts[11] = {0, 193, 195, 197, 200, 205, 207, 209, 211, 219, 213};
-    for (int i = 1; i <= 10; ++i)
-        setActionCaption(ToolbarActions[i], LangText(captionTexts[i]), LangText(captionTexts[i] + 1));
-    mnuSaveAs->setText(LangText(199));
-    mnuImportItems[1]->setText(LangText(202));
-    mnuImportItems[2]->setText(LangText(203));
-    mnuImportItems[4]->setText(LangText(204));
-
-    // Learning and test pages
-    m_learningPage->GUI_ApplyTexts();
-    m_testPage->GUI_ApplyTexts();
-    studyUnits_Show();
-
-    m_settingsPage->Texts_Apply();
-    m_infoPage->Texts_Apply();
+    // Each page sets its own captions.
+    for (MainPage *page : m_pages)
+        page->Texts_Apply();
 }
-
 
 // ---------------------------------------------------------------------------------------
 // Login and log-out
@@ -588,7 +342,7 @@ void FRMMain::Login_Finish() {
     RejectStartDialogue = false;
     // A unit restored from the last session is the first thing to work on: no start
     // dialog over it.
-    if (Recovery_Offer())
+    if (m_editorFrame->Recovery_Offer())
         RejectStartDialogue = true;
     if (onNewUserCheck)
         onNewUserCheck();
@@ -607,12 +361,9 @@ void FRMMain::Session_ShowUserOptions() {
 }
 
 void FRMMain::UnloadProcess_Begin() {
-    // A copy kept for a desktop log-out that was then cancelled is out of date: the session
-    // went on, and its unsaved changes were dealt with before this log-out.
-    if (m_recoveryKept && m_trainer.isLoggedIn())
-        UnitRecovery_Delete(Users_UserDir(m_trainer.app, m_trainer.currentUser().Name));
-    m_recoveryKept = false;
-    Editor_Close(false);
+    // A copy kept for a desktop log-out that was then cancelled is out of date.
+    m_editorFrame->Recovery_Forget();
+    m_editorFrame->Editor_Close(false);
     m_pageSwitch.reset();
     Params_Clear();
     Session_End(m_trainer);
@@ -626,63 +377,9 @@ void FRMMain::UnloadProcess_Begin() {
 }
 
 bool FRMMain::Desktop_SessionEnd() {
-    const bool kept = Editor_KeepUnsaved();
+    const bool kept = m_editorFrame->Editor_KeepUnsaved();
     Settings_Save(m_trainer.store, m_trainer.app, m_trainer.users);
     return kept;
-}
-
-// The unit with unsaved changes in the editor becomes the learner's recovery copy, with
-// what is still in the input box or the sub list. True when nothing unsaved is left
-// without a copy.
-bool FRMMain::Editor_KeepUnsaved() {
-    EditorController &editor = picEditorGUI->editor();
-    if (!m_trainer.isLoggedIn() || !editor.unitShown() || !editor.modified())
-        return true;
-    editor.commitPendingInput();
-    const EditorState &state = m_trainer.session.Editor;
-    const UnitRecoveryCopy copy{editor.unitTable(), state.Info, state.FileName};
-    const RecoveryResult written = UnitRecovery_Write(Users_UserDir(m_trainer.app, m_trainer.currentUser().Name), copy);
-    if (written.status == RecoveryStatus::Ok) {
-        m_recoveryKept = true;
-        return true;
-    }
-    // The desktop is ending the program: there is no time for a dialog.
-    qWarning("The unsaved unit could not be kept: %s", qUtf8Printable(written.message));
-    return false;
-}
-
-// A copy kept at the end of the learner's last session is offered. Yes shows it in the
-// editor under its own file name, marked as changed, and removes the copy (the editor
-// holds it now, and a session end keeps it again). No asks whether the copy is to be
-// deleted; kept, it is offered again at the next login. True when the copy is shown.
-bool FRMMain::Recovery_Offer() {
-    const QString userDir = Users_UserDir(m_trainer.app, m_trainer.currentUser().Name);
-    if (!UnitRecovery_Exists(userDir))
-        return false;
-    const QString title = m_trainer.app.ProgramTitle;
-    UnitRecoveryRead read = UnitRecovery_Read(userDir);
-    if (read.result.status != RecoveryStatus::Ok) {
-        Message_Show(MessageIcon::Error, LangText(2103), title);
-        return false;
-    }
-    const QString fileName = read.copy.FileName;
-    const QString name = fileName.isEmpty() ? LangText(605) : u'"' + Path_ToNative(fileName) + u'"';
-    const QString question = LangText(2100) + QStringLiteral("\n\n") + name + QStringLiteral("\n\n") + LangText(2101);
-    if (Message_Ask(MessageIcon::Question, question, title, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        if (Message_Ask(MessageIcon::Warning, LangText(2102), title, MessageButtons::YesNo) == MessageAnswer::Yes &&
-            UnitRecovery_Delete(userDir).status != RecoveryStatus::Ok)
-            Message_Show(MessageIcon::Error, LangText(2105), title);
-        return false;
-    }
-    Mode_Switch(PageEditor);
-    EditorController &editor = picEditorGUI->editor();
-    editor.Editor_Open(std::move(read.copy.Table), read.copy.Info, fileName, Editor_KeyBarWanted());
-    picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
-    editor.setModified(true);
-    picEditorGUI->focusActiveList();
-    if (UnitRecovery_Delete(userDir).status != RecoveryStatus::Ok)
-        Message_Show(MessageIcon::Warning, LangText(2105), title);
-    return true;
 }
 
 void FRMMain::Params_Clear() {
@@ -719,27 +416,11 @@ MessageAnswer FRMMain::ask(int textNo, MessageIcon icon, MessageButtons buttons)
 }
 
 void FRMMain::toolWindows_Hide() {
-    QWidget *keys = Forms_Find(KeysWindowName);
-    QWidget *search = Forms_Find(SearchWindowName);
-    m_keysHidden = keys && keys->isVisible();
-    m_searchHidden = search && search->isVisible();
-    if (m_keysHidden)
-        keys->hide();
-    if (m_searchHidden)
-        search->hide();
-    if (m_keysHidden || m_searchHidden)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_toolWindows->hide();
 }
 
 void FRMMain::toolWindows_Restore() {
-    // Only windows still open come back: closing the editor may have closed them.
-    if (m_keysHidden)
-        if (QWidget *keys = Forms_Find(KeysWindowName))
-            keys->show();
-    if (m_searchHidden)
-        if (QWidget *search = Forms_Find(SearchWindowName))
-            search->show();
-    m_keysHidden = m_searchHidden = false;
+    m_toolWindows->restore();
 }
 
 void FRMMain::editor_ShowFileName() {
@@ -754,16 +435,45 @@ void FRMMain::frames_Show(int frame) {
     picUpperBar->raise();
 }
 
+// Leaving and entering the pages: each page knows what that means for it.
+void FRMMain::editor_Close() {
+    m_pages[PageEditor - 1]->Page_Leave();
+}
+
 void FRMMain::settings_SaveFromGUI() {
-    m_settingsPage->Page_Leave();
+    m_pages[PageSettings - 1]->Page_Leave();
+}
+
+void FRMMain::testPage_Leave() {
+    m_pages[PageTest - 1]->Page_Leave();
+}
+
+void FRMMain::learningPage_Leave() {
+    m_pages[PageLearning - 1]->Page_Leave();
+}
+
+void FRMMain::editorPage_Enter() {
+    m_pages[PageEditor - 1]->Page_Enter();
+}
+
+void FRMMain::learningPage_Enter() {
+    m_pages[PageLearning - 1]->Page_Enter();
+}
+
+void FRMMain::testPage_Enter() {
+    m_pages[PageTest - 1]->Page_Enter();
 }
 
 void FRMMain::settings_LoadToGUI() {
-    m_settingsPage->Page_Enter();
+    m_pages[PageSettings - 1]->Page_Enter();
 }
 
 void FRMMain::infoPage_Enter() {
-    m_infoPage->Page_Enter();
+    m_pages[PageInfo - 1]->Page_Enter();
+}
+
+void FRMMain::studyUnits_Show() {
+    m_studyPages->studyUnits_Show();
 }
 
 void FRMMain::homePage_Open() {
@@ -793,14 +503,7 @@ void FRMMain::TimerTime_Timer() {
 
 void FRMMain::Window_Minimize() {
     WindowChange = true;
-    QWidget *keys = Forms_Find(KeysWindowName);
-    QWidget *search = Forms_Find(SearchWindowName);
-    FRMKeysIsLoaded = keys && keys->isVisible();
-    FRMSearchIsLoaded = search && search->isVisible();
-    if (FRMKeysIsLoaded)
-        keys->hide();
-    if (FRMSearchIsLoaded)
-        search->hide();
+    m_minimisedToolWindows->hide();
     showMinimized();
 }
 
@@ -817,13 +520,7 @@ void FRMMain::changeEvent(QEvent *event) {
     if (restored && WindowChange && !isMinimized() && isVisible()) {
         // The restore after the program's own minimise: the tool windows come back.
         WindowChange = false;
-        if (FRMKeysIsLoaded)
-            if (QWidget *keys = Forms_Find(KeysWindowName))
-                keys->show();
-        if (FRMSearchIsLoaded)
-            if (QWidget *search = Forms_Find(SearchWindowName))
-                search->show();
-        FRMKeysIsLoaded = FRMSearchIsLoaded = false;
+        m_minimisedToolWindows->restore();
     }
 }
 
@@ -846,6 +543,7 @@ bool FRMMain::eventFilter(QObject *watched, QEvent *event) {
 
 bool FRMMain::windowKey(QKeyEvent *event) {
     const bool editorPage = m_trainer.session.CurrentPage == PageEditor;
+    EditorController &editor = m_editorFrame->editorPage()->editor();
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Super_L:
@@ -866,326 +564,29 @@ bool FRMMain::windowKey(QKeyEvent *event) {
     case Qt::Key_F2:
         if (!editorPage)
             return false;
-        picEditorGUI->editor().Key_F2();
+        editor.Key_F2();
         return true;
     case Qt::Key_F3:
         if (!editorPage)
             return false;
-        picEditorGUI->editor().Key_F3();
+        editor.Key_F3();
         return true;
     case Qt::Key_Tab:
         if (!editorPage || !m_trainer.session.Editor.UnitShown || (event->modifiers() & Qt::ControlModifier))
             return false;
-        picEditorGUI->editor().Key_Tab();
+        editor.Key_Tab();
         return true;
     case Qt::Key_Backtab:
         // Consumed on the editor page, with a unit or without.
         if (!editorPage)
             return false;
-        picEditorGUI->editor().Key_ShiftTab();
+        editor.Key_ShiftTab();
         return true;
     default:
         return false;
     }
 }
 
-// ---------------------------------------------------------------------------------------
-// Editor page
-
 int FRMMain::InputMode() const {
-    return picEditorGUI->editor().inputMode();
-}
-
-void FRMMain::Editor_Close(bool askFirst) {
-    picEditorGUI->editor().Editor_Close(askFirst);
-    Editor_ShowState();
-}
-
-// The toolbar, the key bar and the unit area as the editor's state has them.
-void FRMMain::Editor_ShowState() {
-    const EditorController &editor = picEditorGUI->editor();
-    for (int button = 1; button <= 10; ++button)
-        ToolbarActions[button]->setEnabled(editor.toolbarEnabled(button) && toolbarButtonAvailable(button));
-    const EditorKeyBar &keys = editor.keyBar();
-    for (int i = 0; i < 5; ++i) {
-        imgBtnHelp[i]->setVisible(keys.hintShown[i]);
-        lblbtnhelp[i]->setVisible(keys.hintShown[i]);
-        setPlainLabel(lblbtnhelp[i], LangText(keys.textNo[i]));
-    }
-    picButtonBar->setVisible(keys.visible && m_trainer.session.CurrentPage == PageEditor);
-}
-
-bool FRMMain::Editor_KeyBarWanted() const {
-    return m_trainer.isLoggedIn() && m_trainer.users[m_trainer.session.CurrentUser].ButtonHelpActive;
-}
-
-void FRMMain::Toolbar_ButtonClick(int button) {
-    toolWindows_Hide();
-    bool listFocus = true;
-    switch (button) {
-    case 1:
-        Editor_NewUnit();
-        listFocus = m_trainer.session.Editor.UnitShown;
-        break;
-    case 2:
-        Editor_Load();
-        break;
-    case 3:
-        Editor_Save();
-        break;
-    case 9:
-        Web_OpenPage(2);
-        listFocus = false;
-        break;
-    case 10:
-        Editor_Close(true);
-        break;
-    default:
-        // Import, export, print, search and special characters come with the windows
-        // they open.
-        break;
-    }
-    toolWindows_Restore();
-    Editor_FocusAfterCommand(listFocus);
-}
-
-void FRMMain::Editor_FocusAfterCommand(bool list) {
-    if (list && m_trainer.session.Editor.UnitShown && picEditorGUI->isVisible())
-        picEditorGUI->focusActiveList();
-    else
-        setFocus(Qt::OtherFocusReason);
-}
-
-void FRMMain::Editor_NewUnit() {
-    EditorController &editor = picEditorGUI->editor();
-    if (!editor.Editor_ConfirmDiscard(225))
-        return;
-    editor.Editor_New(Editor_KeyBarWanted());
-    picEditorGUI->setFonts(m_trainer.isLoggedIn() ? m_trainer.currentUser().Fonts : std::array<FontSetting, 4>{});
-}
-
-void FRMMain::Editor_Load() {
-    SessionState &session = m_trainer.session;
-    session.UnitLoadMode = LoadModeEditor;
-    if (picEditorGUI->editor().Editor_ConfirmDiscard(228))
-        LoadFileHandlerProcess_Begin();
-    session.UnitLoadMode = LoadModeImport;
-}
-
-void FRMMain::Editor_Save() {
-    SessionState &session = m_trainer.session;
-    EditorController &editor = picEditorGUI->editor();
-    if (!editor.unitShown())
-        return;
-    session.UnitLoadMode = LoadModeSave;
-    // What is still in the input box or the sub list belongs to what is saved.
-    editor.commitPendingInput();
-    const QString fileName = session.Editor.FileName;
-    bool inPlace = false;
-    if (!fileName.isEmpty()) {
-        const QString question = LangText(226) + QStringLiteral("\n\"") + Path_ToNative(fileName) +
-                                 QStringLiteral("\"\n") + LangText(227);
-        inPlace = Message_Ask(MessageIcon::Question, question, m_trainer.app.ProgramTitle,
-                              MessageButtons::YesNo) == MessageAnswer::Yes;
-    }
-    if (inPlace)
-        Editor_SaveInPlace();
-    else
-        LoadFileHandlerProcess_Begin();
-    session.UnitLoadMode = LoadModeImport;
-}
-
-void FRMMain::Editor_SaveAs() {
-    SessionState &session = m_trainer.session;
-    EditorController &editor = picEditorGUI->editor();
-    toolWindows_Hide();
-    if (editor.unitShown()) {
-        session.UnitLoadMode = LoadModeSave;
-        editor.commitPendingInput();
-        LoadFileHandlerProcess_Begin();
-        session.UnitLoadMode = LoadModeImport;
-    }
-    toolWindows_Restore();
-    Editor_FocusAfterCommand(true);
-}
-
-// Writes the unit to its own file without the unit manager's window and without the
-// overwrite question. A failed write is reported and leaves the unit marked as changed.
-bool FRMMain::Editor_SaveInPlace() {
-    if (!m_trainer.isLoggedIn())
-        return false;
-    const SessionState &session = m_trainer.session;
-    const QString path = Path_FromDataRoot(session.Editor.FileName, m_trainer.app.DataRoot);
-    const ManagerContext context = FileHandler_Context(LoadModeSave);
-    const UnitSaveOutcome outcome =
-        Files_SaveUnit(path, false, AskAboutLearningRecords, context.Opening, *m_fileHandlerPort);
-    picEditorGUI->editor().Editor_StatusOutPut_FileName();
-    return outcome == UnitSaveOutcome::Saved;
-}
-
-void FRMMain::RecentFile_Click(const QString &key) {
-    toolWindows_Hide();
-    EditorController &editor = picEditorGUI->editor();
-    const QString path = editor.Editor_ChooseRecentFile(key, m_trainer.app.DataRoot);
-    if (!path.isEmpty()) {
-        m_trainer.session.UnitLoadMode = LoadModeEditor;
-        Editor_OpenFile(path);
-        m_trainer.session.UnitLoadMode = LoadModeImport;
-    }
-    toolWindows_Restore();
-    if (m_trainer.session.Editor.UnitShown && picEditorGUI->isVisible()) {
-        editor.EditorLists_FocusReset();
-        picEditorGUI->focusActiveList();
-    } else {
-        setFocus(Qt::OtherFocusReason);
-    }
-}
-
-bool FRMMain::Editor_OpenFile(const QString &fullPath) {
-    if (!m_trainer.isLoggedIn())
-        return false;
-    const ManagerContext context = FileHandler_Context(LoadModeEditor);
-    const bool shown = Files_LoadUnitForEditor(fullPath, context.Opening, *m_fileHandlerPort);
-    if (shown)
-        picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
-    picEditorGUI->editor().Editor_StatusOutPut_FileName();
-    return shown;
-}
-
-void FRMMain::Editor_AddRecentFilesToLoadMenue() {
-    mnuLoad->clear();
-    if (!m_trainer.isLoggedIn())
-        return;
-    for (const RecentFileItem &item : RecentFiles_MenuItems(m_trainer.currentUser().RecentFiles,
-                                                            m_trainer.app.DataRoot)) {
-        QAction *action = mnuLoad->addAction(item.label);
-        action->setData(item.key);
-    }
-}
-
-ManagerContext FRMMain::FileHandler_Context(int mode) {
-    ManagerContext context;
-    SessionState &session = m_trainer.session;
-    context.Opening.DataRoot = m_trainer.app.DataRoot;
-    context.Opening.UserName = m_trainer.isLoggedIn() ? m_trainer.currentUser().Name : QString();
-    context.Opening.Editor = &session.Editor;
-    context.Mode = mode;
-    context.TimeFormatId = m_trainer.app.TimeFormatID;
-    context.FileDialogDetails = &session.FileDialogDetails;
-    return context;
-}
-
-void FRMMain::LoadFileHandlerProcess_Begin() {
-    if (!m_trainer.isLoggedIn())
-        return;
-    SessionState &session = m_trainer.session;
-    const int mode = session.UnitLoadMode;
-    if (mode == LoadModeSave || mode == LoadModeEditor)
-        picEditorGUI->editor().commitPendingInput();
-    // The study pages' choices travel through the dialog and come back when it closes.
-    StudyChoice study{session.StudiedUnit, session.TestUnits, session.LearnUnitChoice};
-    ManagerContext context = FileHandler_Context(mode);
-    context.Opening.Study = &study;
-    if (m_fileHandlerRunner) {
-        m_fileHandlerRunner(context, *m_fileHandlerPort);
-    } else {
-#ifdef LEXITOR_HAS_FILE_HANDLER
-        frmFileHandler dialog(context, *m_fileHandlerPort, this);
-        dialog.exec();
-#endif
-    }
-    session.StudiedUnit = study.Unit;
-    session.TestUnits = study.TestUnits;
-    session.LearnUnitChoice = study.Learn;
-    if (mode == LoadModeSave || mode == LoadModeEditor) {
-        if (session.Editor.UnitShown)
-            picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
-        if (session.CurrentPage == PageEditor)
-            picEditorGUI->editor().Editor_StatusOutPut_FileName();
-    }
-}
-
-void FRMMain::ImportMenu_Click(int item) {
-    if (item == 4)
-        Web_OpenPage(Language_IsGermanPack(m_trainer.app.LangPack) ? 2 : 3);
-    // Items 1 and 2 open the import windows, which come with the exchange.
-}
-
-// ---------------------------------------------------------------------------------------
-// Learning and test pages
-
-void FRMMain::setOptionDialogs(StudyPageOptionDialogs *dialogs) {
-    m_learningPage->setOptionDialogs(dialogs);
-    m_testPage->setOptionDialogs(dialogs);
-}
-
-void FRMMain::testPage_Leave() {
-    m_trainer.session.TestUnits.clear();
-    if (m_trainer.isLoggedIn())
-        m_testPage->Page_Leave(m_trainer.currentUser());
-}
-
-void FRMMain::learningPage_Leave() {
-    m_trainer.session.LearnUnitChoice = LearnUnit{};
-    m_studyTable = DataBase_New();
-    if (m_trainer.isLoggedIn())
-        m_learningPage->Page_Leave(m_trainer.currentUser());
-}
-
-void FRMMain::testPage_Enter() {
-    m_trainer.session.StudiedUnit.UnitIndex = 0;
-    if (!m_trainer.isLoggedIn())
-        return;
-    const UserSettings &user = m_trainer.currentUser();
-    m_testPage->Page_Enter(Users_OptionsDir(m_trainer.app, user.Name), user);
-}
-
-void FRMMain::learningPage_Enter() {
-    if (!m_trainer.isLoggedIn())
-        return;
-    const UserSettings &user = m_trainer.currentUser();
-    m_learningPage->Page_Enter(Users_OptionsDir(m_trainer.app, user.Name), user);
-}
-
-void FRMMain::studyUnits_Show() {
-    m_testPage->Settings_ShowSelectedUnit(m_trainer.app.DataRoot);
-    m_learningPage->Settings_ShowSelectedUnit(m_trainer.app.DataRoot);
-}
-
-void FRMMain::StudyUnit_Choose(int mode) {
-    SessionState &session = m_trainer.session;
-    // A unit chosen for learning earlier stays the one learnt when the manager is left
-    // without a new choice (cancelled, or the chosen file could not be read).
-    const StudyUnit before = session.StudiedUnit;
-    session.StudiedUnit.FileName.clear();
-    session.UnitLoadMode = mode;
-    LoadFileHandlerProcess_Begin();
-    session.UnitLoadMode = LoadModeImport;
-    if (mode == LoadModeLearning && session.StudiedUnit.FileName.isEmpty() && !session.LearnUnitChoice.Path.isEmpty())
-        session.StudiedUnit = before;
-    studyUnits_Show();
-}
-
-void FRMMain::Study_Begin(StudyKind kind) {
-    if (!m_trainer.isLoggedIn())
-        return;
-    SessionState &session = m_trainer.session;
-    const StudyBeginPlan plan =
-        Study_ProcessBegin_Plan(kind, m_testPage->state(), m_learningPage->state(), session.TestUnits,
-                                session.LearnUnitChoice, session.StudiedUnit, m_trainer.app.DataRoot);
-    Study_ProcessBegin(plan, session.StudiedUnit, session.Study, session.UnitLoadMode, *m_studyPort);
-    studyUnits_Show();
-}
-
-void FRMMain::Records_Show(const QString &unitPath) {
-    const QString stored = Path_RelativeToDataRoot(unitPath, m_trainer.app.DataRoot);
-    const int slash = stored.lastIndexOf(u'\\');
-    if (slash <= 0 || !stored.endsWith(QStringLiteral(".lxu"), Qt::CaseInsensitive))
-        return;
-    const QString folder = stored.left(slash);
-    const QString name = stored.mid(slash + 1, stored.size() - slash - 1 - 4);
-    // Over the unit manager, which is open when its button asks for the records.
-    QWidget *parent = QApplication::activeModalWidget();
-    frmResult results(m_trainer, folder, name, parent ? parent : this);
-    results.exec();
+    return m_editorFrame->editorPage()->editor().inputMode();
 }
