@@ -435,21 +435,22 @@ void FRMMain::frames_Show(int frame) {
     picUpperBar->raise();
 }
 
-// Leaving and entering the pages: each page knows what that means for it.
-void FRMMain::editor_Close() {
-    m_pages[PageEditor - 1]->Page_Leave();
+// Leaving and entering the pages: each page knows what that means for it, and may refuse
+// to be left.
+bool FRMMain::editor_Close() {
+    return m_pages[PageEditor - 1]->Page_Leave();
 }
 
-void FRMMain::settings_SaveFromGUI() {
-    m_pages[PageSettings - 1]->Page_Leave();
+bool FRMMain::settings_SaveFromGUI() {
+    return m_pages[PageSettings - 1]->Page_Leave();
 }
 
-void FRMMain::testPage_Leave() {
-    m_pages[PageTest - 1]->Page_Leave();
+bool FRMMain::testPage_Leave() {
+    return m_pages[PageTest - 1]->Page_Leave();
 }
 
-void FRMMain::learningPage_Leave() {
-    m_pages[PageLearning - 1]->Page_Leave();
+bool FRMMain::learningPage_Leave() {
+    return m_pages[PageLearning - 1]->Page_Leave();
 }
 
 void FRMMain::editorPage_Enter() {

@@ -107,18 +107,18 @@ private:
     MessageAnswer ask(int textNo, MessageIcon icon, MessageButtons buttons) override;
     void toolWindows_Hide() override;
     void toolWindows_Restore() override;
-    void editor_Close() override;
+    bool editor_Close() override;
     void editorPage_Enter() override;
     void editor_ShowFileName() override;
-    void settings_SaveFromGUI() override;
+    bool settings_SaveFromGUI() override;
     void settings_LoadToGUI() override;
     void status_Clear() override { Status_OutPut(QString()); }
     void frames_Show(int frame) override;
     void infoPage_Enter() override;
     void homePage_Open() override;
     void session_End() override { UnloadProcess_Begin(); }
-    void testPage_Leave() override;
-    void learningPage_Leave() override;
+    bool testPage_Leave() override;
+    bool learningPage_Leave() override;
     void testPage_Enter() override;
     void learningPage_Enter() override;
     void studyUnits_Show() override;

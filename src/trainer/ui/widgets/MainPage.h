@@ -20,7 +20,7 @@ public:
     // The page is being shown: it fills itself from the session and the user's settings.
     virtual void Page_Enter() {}
     // The page is being left: it keeps what it has to keep. False refuses, and the page
-    // stays. (The unsaved-changes question of the editor is asked by the page switch
-    // before it leaves the editor.)
+    // stays shown. (The editor's question about unsaved changes is the page switch's
+    // guard, asked before the editor is left.)
     virtual bool Page_Leave() { return true; }
 };
