@@ -14,6 +14,7 @@
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/InfoPage.h"
 #include "trainer/ui/widgets/MainArtwork.h"
+#include "trainer/ui/widgets/MainPage.h"
 #include "trainer/ui/widgets/PageButton.h"
 #include "trainer/ui/widgets/SettingsPage.h"
 #include "trainer/ui/widgets/StudyPagesController.h"
@@ -260,13 +261,13 @@ QFrame *FRMMain::Frame_Build(int index) {
     connect(close, &QToolButton::clicked, this, [this] { m_pageSwitch.click(PageClosed); });
     layout->addWidget(captionBar);
 
-    auto *body = new QWidget(frame);
+    MainPage *page = m_pages[index];
+    page->Page_Build(frame);
+    QWidget *body = page->frameWidget();
     body->setObjectName(QStringLiteral("frameBody_") + QString::number(index));
     layout->addWidget(body, 1);
     frameCaption[index] = caption;
     cmdClose[index] = close;
-
-    m_pages[index]->Page_Build(body);
     frame->hide();
     return frame;
 }

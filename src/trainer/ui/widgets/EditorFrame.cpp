@@ -54,8 +54,9 @@ EditorFrame::EditorFrame(Trainer &trainer, QWidget &window, UnitManagerOpener &u
 // ---------------------------------------------------------------------------------------
 // Building and texts
 
-void EditorFrame::Page_Build(QWidget *body) {
-    m_body = body;
+void EditorFrame::Page_Build(QWidget *frame) {
+    m_body = new QWidget(frame);
+    QWidget *body = m_body;
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -27,7 +27,7 @@ public:
     // window: the main window (focus after a command, parent of the questions).
     EditorFrame(Trainer &trainer, QWidget &window, UnitManagerOpener &unitManager, ToolWindows &toolWindows);
 
-    void Page_Build(QWidget *body) override;
+    void Page_Build(QWidget *frame) override;
     QWidget *frameWidget() const override { return m_body; }
     void Texts_Apply() override;
     // Entering: the Load button's menu of recent files is rebuilt.

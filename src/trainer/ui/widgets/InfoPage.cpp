@@ -13,8 +13,9 @@
 
 InfoPage::InfoPage(Trainer &trainer, QObject *parent) : QObject(parent), m_trainer(trainer) {}
 
-void InfoPage::Page_Build(QWidget *body) {
-    m_body = body;
+void InfoPage::Page_Build(QWidget *frame) {
+    m_body = new QWidget(frame);
+    QWidget *body = m_body;
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(40, 30, 40, 20);
     layout->setSpacing(6);

@@ -16,7 +16,7 @@ class InfoPage : public QObject, public MainPage {
 public:
     InfoPage(Trainer &trainer, QObject *parent);
 
-    void Page_Build(QWidget *body) override;
+    void Page_Build(QWidget *frame) override;
     QWidget *frameWidget() const override { return m_body; }
     void Texts_Apply() override;
     void Page_Enter() override { Info_GUIInitialize(); }

@@ -4,15 +4,15 @@ class QWidget;
 
 // One page of the main window (editor, learning, test, settings, info). The main window
 // owns the frames with their caption bars and "x" buttons and the page switch; a page
-// builds its own controls into the body of its frame, sets its own captions, and knows
-// what entering and leaving it means.
+// builds its own controls, sets its own captions, and knows what entering and leaving it
+// means.
 class MainPage {
 public:
     virtual ~MainPage() = default;
 
-    // Builds the page's controls into body, the area of its frame below the caption bar.
-    virtual void Page_Build(QWidget *body) = 0;
-    // The widget the page was built into.
+    // Builds the page: its controls in one widget, a child of frame.
+    virtual void Page_Build(QWidget *frame) = 0;
+    // That widget: the window puts it into the frame, below the caption bar.
     virtual QWidget *frameWidget() const = 0;
     // Sets every caption of the page from the language pack (at the start and after a
     // change of language).

@@ -17,8 +17,9 @@
 
 SettingsPage::SettingsPage(Trainer &trainer, QObject *parent) : QObject(parent), m_trainer(trainer) {}
 
-void SettingsPage::Page_Build(QWidget *body) {
-    m_body = body;
+void SettingsPage::Page_Build(QWidget *frame) {
+    m_body = new QWidget(frame);
+    QWidget *body = m_body;
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(10);

@@ -22,7 +22,7 @@ class SettingsPage : public QObject, public MainPage {
 public:
     SettingsPage(Trainer &trainer, QObject *parent);
 
-    void Page_Build(QWidget *body) override;
+    void Page_Build(QWidget *frame) override;
     QWidget *frameWidget() const override { return m_body; }
     void Texts_Apply() override;
     void Page_Enter() override { Settings_LoadToGUI(); }

@@ -16,103 +16,60 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
-// The study page fills the frame's body.
-void addToBody(QWidget *body, QWidget *page) {
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(page);
-}
+// One study page as a page of the main window: built into its frame, with
+// its texts and its unit label; entering it fills its option set box for the user, and
+// leaving it remembers the set selected. What else entering and leaving mean for the
+// page comes as prepare (before entering) and forget (on leaving).
+template <class Page>
+class StudyFrame : public MainPage {
+public:
+    StudyFrame(Trainer &trainer, std::function<Page *(QWidget *)> create, std::function<void()> prepare,
+               std::function<void()> forget)
+        : m_trainer(trainer), m_create(std::move(create)), m_prepare(std::move(prepare)),
+          m_forget(std::move(forget)) {}
+
+    void Page_Build(QWidget *frame) override {
+        m_body = new QWidget(frame);
+        m_page = m_create(m_body);
+        auto *layout = new QVBoxLayout(m_body);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(m_page);
+    }
+    QWidget *frameWidget() const override { return m_body; }
+    void Texts_Apply() override {
+        m_page->GUI_ApplyTexts();
+        m_page->Settings_ShowSelectedUnit(m_trainer.app.DataRoot);
+    }
+    void Page_Enter() override {
+        if (m_prepare)
+            m_prepare();
+        if (!m_trainer.isLoggedIn())
+            return;
+        const UserSettings &user = m_trainer.currentUser();
+        m_page->Page_Enter(Users_OptionsDir(m_trainer.app, user.Name), user);
+    }
+    bool Page_Leave() override {
+        m_forget();
+        if (m_trainer.isLoggedIn())
+            m_page->Page_Leave(m_trainer.currentUser());
+        return true;
+    }
+
+private:
+    Trainer &m_trainer;
+    std::function<Page *(QWidget *)> m_create;
+    std::function<void()> m_prepare;
+    std::function<void()> m_forget;
+    QWidget *m_body = nullptr;
+    Page *m_page = nullptr;
+};
 
 } // namespace
-
-// The learning page as a page of the main window. Leaving it forgets the unit chosen
-// for learning; the option set selected is remembered for the user.
-class StudyPagesController::LearningFrame : public MainPage {
-public:
-    explicit LearningFrame(StudyPagesController &pages) : m_pages(pages) {}
-
-    void Page_Build(QWidget *body) override {
-        m_body = body;
-        auto *page = new LearningPage(m_pages.m_trainer.session.LearnUnitChoice, body);
-        addToBody(body, page);
-        page->setOptionDialogs(m_pages.m_optionDialogs);
-        QObject::connect(page, &LearningPage::chooseUnitClicked, &m_pages,
-                         [this] { m_pages.StudyUnit_Choose(LoadModeLearning); });
-        QObject::connect(page, &LearningPage::startClicked, &m_pages,
-                         [this] { m_pages.Study_Begin(StudyKind::Learning); });
-        // tasksClicked: the task window comes with the hand-over of tasks.
-        m_pages.m_learningPage = page;
-    }
-    QWidget *frameWidget() const override { return m_body; }
-    void Texts_Apply() override {
-        m_pages.m_learningPage->GUI_ApplyTexts();
-        m_pages.m_learningPage->Settings_ShowSelectedUnit(m_pages.m_trainer.app.DataRoot);
-    }
-    void Page_Enter() override {
-        Trainer &trainer = m_pages.m_trainer;
-        if (!trainer.isLoggedIn())
-            return;
-        const UserSettings &user = trainer.currentUser();
-        m_pages.m_learningPage->Page_Enter(Users_OptionsDir(trainer.app, user.Name), user);
-    }
-    bool Page_Leave() override {
-        Trainer &trainer = m_pages.m_trainer;
-        trainer.session.LearnUnitChoice = LearnUnit{};
-        m_pages.m_studyTable = DataBase_New();
-        if (trainer.isLoggedIn())
-            m_pages.m_learningPage->Page_Leave(trainer.currentUser());
-        return true;
-    }
-
-private:
-    StudyPagesController &m_pages;
-    QWidget *m_body = nullptr;
-};
-
-// The test page as a page of the main window. Leaving it empties the test series; the
-// option set selected is remembered for the user.
-class StudyPagesController::TestFrame : public MainPage {
-public:
-    explicit TestFrame(StudyPagesController &pages) : m_pages(pages) {}
-
-    void Page_Build(QWidget *body) override {
-        m_body = body;
-        auto *page = new TestPage(m_pages.m_trainer.session.TestUnits, body);
-        addToBody(body, page);
-        page->setOptionDialogs(m_pages.m_optionDialogs);
-        QObject::connect(page, &TestPage::addUnitClicked, &m_pages,
-                         [this] { m_pages.StudyUnit_Choose(LoadModeTestList); });
-        QObject::connect(page, &TestPage::startClicked, &m_pages, [this] { m_pages.Study_Begin(StudyKind::Test); });
-        m_pages.m_testPage = page;
-    }
-    QWidget *frameWidget() const override { return m_body; }
-    void Texts_Apply() override {
-        m_pages.m_testPage->GUI_ApplyTexts();
-        m_pages.m_testPage->Settings_ShowSelectedUnit(m_pages.m_trainer.app.DataRoot);
-    }
-    void Page_Enter() override {
-        Trainer &trainer = m_pages.m_trainer;
-        trainer.session.StudiedUnit.UnitIndex = 0;
-        if (!trainer.isLoggedIn())
-            return;
-        const UserSettings &user = trainer.currentUser();
-        m_pages.m_testPage->Page_Enter(Users_OptionsDir(trainer.app, user.Name), user);
-    }
-    bool Page_Leave() override {
-        Trainer &trainer = m_pages.m_trainer;
-        trainer.session.TestUnits.clear();
-        if (trainer.isLoggedIn())
-            m_pages.m_testPage->Page_Leave(trainer.currentUser());
-        return true;
-    }
-
-private:
-    StudyPagesController &m_pages;
-    QWidget *m_body = nullptr;
-};
 
 // What the start of a study session reaches: the unit loader filling the study table and
 // the study window.
@@ -151,10 +108,38 @@ private:
 
 StudyPagesController::StudyPagesController(Trainer &trainer, QWidget &window, UnitManagerOpener &unitManager)
     : QObject(&window), m_trainer(trainer), m_window(window), m_unitManager(unitManager),
-      m_learningFrame(std::make_unique<LearningFrame>(*this)), m_testFrame(std::make_unique<TestFrame>(*this)),
       m_studyPort(std::make_unique<StudyPort>(*this)),
       // Both study pages save and manage their option sets through the one dialog.
       m_ownOptionDialogs(std::make_unique<OptionDialogs>(trainer, &window)), m_optionDialogs(m_ownOptionDialogs.get()) {
+    SessionState &session = trainer.session;
+    // Leaving the learning page forgets the unit chosen for learning.
+    m_learningFrame = std::make_unique<StudyFrame<LearningPage>>(
+        trainer,
+        [this, &session](QWidget *body) {
+            m_learningPage = new LearningPage(session.LearnUnitChoice, body);
+            m_learningPage->setOptionDialogs(m_optionDialogs);
+            connect(m_learningPage, &LearningPage::chooseUnitClicked, this,
+                    [this] { StudyUnit_Choose(LoadModeLearning); });
+            connect(m_learningPage, &LearningPage::startClicked, this, [this] { Study_Begin(StudyKind::Learning); });
+            // tasksClicked: the task window comes with the hand-over of tasks.
+            return m_learningPage;
+        },
+        nullptr,
+        [this, &session] {
+            session.LearnUnitChoice = LearnUnit{};
+            m_studyTable = DataBase_New();
+        });
+    // Entering the test page starts a series at its first unit; leaving it empties the series.
+    m_testFrame = std::make_unique<StudyFrame<TestPage>>(
+        trainer,
+        [this, &session](QWidget *body) {
+            m_testPage = new TestPage(session.TestUnits, body);
+            m_testPage->setOptionDialogs(m_optionDialogs);
+            connect(m_testPage, &TestPage::addUnitClicked, this, [this] { StudyUnit_Choose(LoadModeTestList); });
+            connect(m_testPage, &TestPage::startClicked, this, [this] { Study_Begin(StudyKind::Test); });
+            return m_testPage;
+        },
+        [&session] { session.StudiedUnit.UnitIndex = 0; }, [&session] { session.TestUnits.clear(); });
 }
 
 StudyPagesController::~StudyPagesController() = default;

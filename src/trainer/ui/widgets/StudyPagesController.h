@@ -61,15 +61,11 @@ public:
     void setOptionDialogs(StudyPageOptionDialogs *dialogs);
 
 private:
-    class LearningFrame;
-    class TestFrame;
     class StudyPort;
 
     Trainer &m_trainer;
     QWidget &m_window;
     UnitManagerOpener &m_unitManager;
-    std::unique_ptr<LearningFrame> m_learningFrame;
-    std::unique_ptr<TestFrame> m_testFrame;
     std::unique_ptr<StudyPort> m_studyPort;
     std::unique_ptr<StudyPageOptionDialogs> m_ownOptionDialogs;
     StudyPageOptionDialogs *m_optionDialogs = nullptr;
@@ -77,4 +73,6 @@ private:
     VocTable m_studyTable;
     LearningPage *m_learningPage = nullptr;
     TestPage *m_testPage = nullptr;
+    std::unique_ptr<MainPage> m_learningFrame;
+    std::unique_ptr<MainPage> m_testFrame;
 };
