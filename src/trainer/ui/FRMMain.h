@@ -139,9 +139,11 @@ private:
     std::function<QDateTime()> m_now;
     bool m_unloading = false;
 
-    // The pages, and the page of each frame (0 editor to 4 info).
+    // The unit manager as the pages open it; the tool windows hidden during a page switch
+    // or a toolbar command.
     std::unique_ptr<UnitManagerOpener> m_unitManager;
     std::unique_ptr<ToolWindows> m_toolWindows;
+    // The pages, and the page of each frame (0 editor to 4 info).
     EditorFrame *m_editorFrame = nullptr;
     StudyPagesController *m_studyPages = nullptr;
     SettingsPage *m_settingsPage = nullptr;
