@@ -63,7 +63,7 @@ public:
     // copy, with what is still in the input box or the sub list. True when nothing unsaved
     // is left without a copy.
     bool Editor_KeepUnsaved();
-    // At a login: the copy kept at the end of the learner's last session is offered; True
+    // At a login: the copy kept at the end of the learner's last session is offered; true
     // when it is shown in the editor.
     bool Recovery_Offer();
     // At a log-out: a copy kept for a desktop log-out that was then cancelled is out of date.
