@@ -11,6 +11,7 @@
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/units/UnitStore.h"
 
@@ -79,16 +80,16 @@ void BM_EditorWindowOpen(benchmark::State &state) {
     Session &session = Session::get();
     const QString path = session.unit(int(state.range(0)));
     FRMMain &main = session.main();
-    EditorGrid *grid = main.editorPage()->grid(0);
+    EditorGrid *grid = main.editorFrame()->editorPage()->grid(0);
     for (auto _ : state) {
-        if (!main.Editor_OpenFile(path))
+        if (!main.editorFrame()->Editor_OpenFile(path))
             state.SkipWithError("open failed");
         // Layout and painting of the page with the unit in its lists.
         QCoreApplication::processEvents();
         main.repaint();
         benchmark::DoNotOptimize(grid->model()->rowCount());
         state.PauseTiming();
-        main.Editor_Close(false); // freeing the unit is not part of opening it
+        main.editorFrame()->Editor_Close(false); // freeing the unit is not part of opening it
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

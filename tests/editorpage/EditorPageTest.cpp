@@ -17,7 +17,9 @@
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"
+#include "trainer/ui/widgets/UnitManagerOpener.h"
 #include "trainer/ui/widgets/PageButton.h"
 #include "trainer/units/UnitStore.h"
 
@@ -96,7 +98,7 @@ private:
     std::function<void(UnitManager &)> m_managerScript;
     QList<int> m_managerModes;
 
-    EditorPage *page() { return m_main->editorPage(); }
+    EditorPage *page() { return m_main->editorFrame()->editorPage(); }
     EditorController &editor() { return page()->editor(); }
     EditorGrid *grid(int list) { return page()->grid(list); }
     EditorInputBox *box(int list) { return page()->inputBox(list); }
@@ -108,7 +110,7 @@ private:
     }
 
     void clickToolbar(int button) {
-        QAction *action = m_main->toolbarAction(button);
+        QAction *action = m_main->editorFrame()->toolbarAction(button);
         QVERIFY(action->isEnabled());
         QToolButton *toolButton = nullptr;
         for (QObject *object : action->associatedObjects())
@@ -205,7 +207,7 @@ private slots:
         page()->onBeep = [this] { ++m_beeps; };
         m_managerModes.clear();
         m_managerScript = nullptr;
-        m_main->setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
+        m_main->unitManager().setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
             m_managerModes.append(context.Mode);
             UnitManager manager(context, port);
             manager.open();
@@ -305,7 +307,7 @@ private slots:
         QCOMPARE(m_main->statusLabel()->text(),
                  QStringLiteral("> ") + LangText(606) + u' ' + UserName + QStringLiteral("/Verbs"));
         QCOMPARE(user().RecentFiles[0], stored(QStringLiteral("Verbs")));
-        QCOMPARE(m_main->loadMenu()->actions().size(), 1);
+        QCOMPARE(m_main->editorFrame()->loadMenu()->actions().size(), 1);
 
         // The file: Windows-1252, CR LF, the empty row 2 kept as a gap in the numbers, the
         // half sub entry dropped.
@@ -321,7 +323,7 @@ private slots:
         QVERIFY(m_messages->texts.isEmpty());
 
         // Opened again from the recent files, without the dialog, and saved in place.
-        m_main->toolbarAction(2)->menu()->actions().at(0)->trigger();
+        m_main->editorFrame()->toolbarAction(2)->menu()->actions().at(0)->trigger();
         QVERIFY(page()->isVisible());
         QCOMPARE(m_managerModes.size(), 1);
         // Readers ignore the entry numbers: the reloaded unit has no gap any more.
@@ -363,7 +365,7 @@ private slots:
         QVERIFY(!state().Modified);
 
         // Save as always asks the unit manager for a name.
-        m_main->saveAsAction()->trigger();
+        m_main->editorFrame()->saveAsAction()->trigger();
         QCOMPARE(m_managerModes, (QList<int>{LoadModeSave, LoadModeSave}));
     }
 
@@ -503,7 +505,7 @@ private slots:
         // Saved from inside the sub list: the same for a sub entry with a meaning only.
         table[0].Subs[0] = SubVoc{QString(), QStringLiteral("meaning only"), QString(), QString()};
         writeUnit(QStringLiteral("Half"), table);
-        QVERIFY(m_main->Editor_OpenFile(path));
+        QVERIFY(m_main->editorFrame()->Editor_OpenFile(path));
         key(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), grid(1));
         m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No};
@@ -555,7 +557,7 @@ private slots:
         clickPage(PageSettings);
         QCOMPARE(m_trainer->session.CurrentPage, int(PageSettings));
         QVERIFY(!state().UnitShown);
-        QVERIFY(!m_main->keyBar()->isVisible());
+        QVERIFY(!m_main->editorFrame()->keyBar()->isVisible());
         QCOMPARE(UnitStore_Load(userDir() + QStringLiteral("/Moebel.lxu")).table[0].Foreign,
                  QStringLiteral("Tisch"));
     }
@@ -591,10 +593,10 @@ private slots:
         for (int i = 1; i <= 11; ++i)
             writeUnit(QStringLiteral("u%1").arg(i, 2, 10, QChar(u'0')), {entry(QStringLiteral("w%1").arg(i), QStringLiteral("m"))});
         for (int i = 1; i <= 11; ++i)
-            QVERIFY(m_main->Editor_OpenFile(userDir() + QStringLiteral("/u%1.lxu").arg(i, 2, 10, QChar(u'0'))));
+            QVERIFY(m_main->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/u%1.lxu").arg(i, 2, 10, QChar(u'0'))));
         QCOMPARE(user().RecentFiles[0], stored(QStringLiteral("u11")));
         QCOMPARE(user().RecentFiles[9], stored(QStringLiteral("u02")));
-        QMenu *menu = m_main->loadMenu();
+        QMenu *menu = m_main->editorFrame()->loadMenu();
         QCOMPARE(menu->actions().size(), 10);
         QCOMPARE(menu->actions().at(0)->text(), UserName + QStringLiteral("/u11.lxu"));
 
@@ -629,7 +631,7 @@ private slots:
         QCOMPARE(state().FileName, stored(QStringLiteral("u05")));
         QCOMPARE(cell(0, 0, 0), QStringLiteral("w5!"));
         // Entering the page builds the menu without it.
-        m_main->Editor_AddRecentFilesToLoadMenue();
+        m_main->editorFrame()->Editor_AddRecentFilesToLoadMenue();
         QCOMPARE(menu->actions().size(), 9);
     }
 
@@ -641,7 +643,7 @@ private slots:
                                               {QStringLiteral("b-sub1"), QStringLiteral("b-sub2")}),
                                         entry(QStringLiteral("c"), QStringLiteral("3"), {QStringLiteral("c-sub")})});
         clickPage(PageEditor);
-        QVERIFY(m_main->Editor_OpenFile(userDir() + QStringLiteral("/A.lxu")));
+        QVERIFY(m_main->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/A.lxu")));
         QCOMPARE(cell(1, 0, 0), QStringLiteral("a-sub"));
         key(Qt::Key_Backtab);
         type(QStringLiteral("x"));
@@ -684,8 +686,8 @@ private slots:
         file.close();
         writeUnit(QStringLiteral("Now"), {entry(QStringLiteral("n"), QStringLiteral("o"))});
         clickPage(PageEditor);
-        QVERIFY(m_main->Editor_OpenFile(userDir() + QStringLiteral("/Now.lxu")));
-        QVERIFY(!m_main->Editor_OpenFile(path));
+        QVERIFY(m_main->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/Now.lxu")));
+        QVERIFY(!m_main->editorFrame()->Editor_OpenFile(path));
         QVERIFY(m_messages->asked(565));
         QVERIFY(!state().UnitShown);
         QVERIFY(!page()->isVisible());
@@ -696,7 +698,7 @@ private slots:
 
     // Saving under a name and opening again through the unit manager's own dialog.
     void throughTheUnitManagerDialog() {
-        m_main->setFileHandlerRunner({});
+        m_main->unitManager().setFileHandlerRunner({});
         openNewUnit();
         type(QStringLiteral("Baum"));
         key(Qt::Key_Tab);
@@ -740,7 +742,7 @@ private slots:
     void keyBar() {
         user().ButtonHelpActive = true;
         openNewUnit();
-        QWidget *bar = m_main->keyBar();
+        QWidget *bar = m_main->editorFrame()->keyBar();
         QVERIFY(bar->isVisible());
         auto *enterHint = bar->findChild<QLabel *>(QStringLiteral("lblbtnhelp_2"));
         auto *tabHint = bar->findChild<QLabel *>(QStringLiteral("lblbtnhelp_0"));

@@ -14,8 +14,11 @@
 #include "trainer/ui/FRMMain.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/UnitRecovery.h"
+#include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"
+#include "trainer/ui/widgets/InfoPage.h"
 #include "trainer/ui/widgets/PageButton.h"
+#include "trainer/ui/widgets/SettingsPage.h"
 #include "trainer/units/UnitStore.h"
 
 #include <QAction>
@@ -165,11 +168,11 @@ private slots:
         for (int i = 1; i <= 7; ++i)
             QCOMPARE(button(i)->toolTip(), LangText(329 + i));
         QCOMPARE(m_main->captionLabel(13)->text(), LangText(323));
-        QCOMPARE(m_main->toolbarAction(1)->text(), LangText(193));
-        QCOMPARE(m_main->toolbarAction(10)->toolTip(), LangText(214));
+        QCOMPARE(m_main->editorFrame()->toolbarAction(1)->text(), LangText(193));
+        QCOMPARE(m_main->editorFrame()->toolbarAction(10)->toolTip(), LangText(214));
         // Without a unit, only new, load and import can be used.
         for (int i = 1; i <= 10; ++i)
-            QCOMPARE(m_main->toolbarAction(i)->isEnabled(), i == 1 || i == 2 || i == 4);
+            QCOMPARE(m_main->editorFrame()->toolbarAction(i)->isEnabled(), i == 1 || i == 2 || i == 4);
     }
 
     void pageButtonsShowTheirPage() {
@@ -210,14 +213,14 @@ private slots:
     void infoPageShowsVersionAndLinks() {
         buildLoggedIn();
         click(PageInfo);
-        QCOMPARE(m_main->infoLabel(0)->text(), QStringLiteral("Lexitor"));
-        QCOMPARE(m_main->infoLabel(8)->text(), QStringLiteral("Version 2.05"));
-        QCOMPARE(m_main->infoLabel(1)->text(), LangText(90));
-        QCOMPARE(m_main->infoLabel(11)->text(), LangText(94));
-        QVERIFY(m_main->infoLabel(9)->text().contains(QStringLiteral("LGPL")));
-        QCOMPARE(m_main->infoLabel(7)->text(), QString::fromLatin1(Deployment::SupportEmail));
+        QCOMPARE(m_main->infoPage()->infoLabel(0)->text(), QStringLiteral("Lexitor"));
+        QCOMPARE(m_main->infoPage()->infoLabel(8)->text(), QStringLiteral("Version 2.05"));
+        QCOMPARE(m_main->infoPage()->infoLabel(1)->text(), LangText(90));
+        QCOMPARE(m_main->infoPage()->infoLabel(11)->text(), LangText(94));
+        QVERIFY(m_main->infoPage()->infoLabel(9)->text().contains(QStringLiteral("LGPL")));
+        QCOMPARE(m_main->infoPage()->infoLabel(7)->text(), QString::fromLatin1(Deployment::SupportEmail));
         screenshot(QStringLiteral("info"));
-        QTest::mouseClick(m_main->infoLabel(4), Qt::LeftButton);
+        QTest::mouseClick(m_main->infoPage()->infoLabel(4), Qt::LeftButton);
         QCOMPARE(m_opened, QStringList{QString::fromLatin1(Deployment::WebPageHome)});
     }
 
@@ -230,20 +233,20 @@ private slots:
         m_trainer->app.ExcelPath = m_base->filePath(QStringLiteral("no-such-program"));
         buildLoggedIn();
         click(PageSettings);
-        QCOMPARE(m_main->settingsCheck(CheckShowTime)->isChecked(), true);
-        QCOMPARE(m_main->settingsCheck(CheckVocHints)->isChecked(), false);
-        QCOMPARE(m_main->biggerFontList()->currentText(), QStringLiteral("0"));
-        QCOMPARE(m_main->fontLabel(1)->text(), QStringLiteral("Courier New"));
-        QVERIFY(m_main->fontStyleBox(2)->isChecked());
-        QVERIFY(!m_main->fontStyleBox(3)->isChecked());
-        QVERIFY(!m_main->fontStyleBox(2)->isEnabled());
-        QCOMPARE(m_main->excelPathLabel()->text(), LangText(259));
+        QCOMPARE(m_main->settingsPage()->settingsCheck(CheckShowTime)->isChecked(), true);
+        QCOMPARE(m_main->settingsPage()->settingsCheck(CheckVocHints)->isChecked(), false);
+        QCOMPARE(m_main->settingsPage()->biggerFontList()->currentText(), QStringLiteral("0"));
+        QCOMPARE(m_main->settingsPage()->fontLabel(1)->text(), QStringLiteral("Courier New"));
+        QVERIFY(m_main->settingsPage()->fontStyleBox(2)->isChecked());
+        QVERIFY(!m_main->settingsPage()->fontStyleBox(3)->isChecked());
+        QVERIFY(!m_main->settingsPage()->fontStyleBox(2)->isEnabled());
+        QCOMPARE(m_main->settingsPage()->excelPathLabel()->text(), LangText(259));
         QVERIFY(m_trainer->app.ExcelPath.isEmpty());
         screenshot(QStringLiteral("settings"));
 
         // The user ticks boxes as shown on the page.
         for (int check : {int(CheckShowTime), int(CheckTour), int(CheckVocHints)}) {
-            QCheckBox *box = m_main->settingsCheck(check);
+            QCheckBox *box = m_main->settingsPage()->settingsCheck(check);
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         }
         // Nothing reaches the record until the page is left.
@@ -258,9 +261,9 @@ private slots:
 
         // Coming back shows what was stored.
         click(PageSettings);
-        QVERIFY(!m_main->settingsCheck(CheckShowTime)->isChecked());
-        QVERIFY(m_main->settingsCheck(CheckVocHints)->isChecked());
-        m_main->biggerFontList()->setCurrentIndex(7);
+        QVERIFY(!m_main->settingsPage()->settingsCheck(CheckShowTime)->isChecked());
+        QVERIFY(m_main->settingsPage()->settingsCheck(CheckVocHints)->isChecked());
+        m_main->settingsPage()->biggerFontList()->setCurrentIndex(7);
         click(PageEditor);
         QCOMPARE(user().BiggerFont, qint16(14));
     }
@@ -270,13 +273,13 @@ private slots:
         user().BiggerFont = 10;
         buildLoggedIn();
         click(PageSettings);
-        QCheckBox *help = m_main->settingsCheck(CheckHelpTexts);
+        QCheckBox *help = m_main->settingsPage()->settingsCheck(CheckHelpTexts);
         QVERIFY(help->isChecked());
         QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(6, help->height() / 2));
-        QTest::mouseClick(m_main->fontButton(4), Qt::LeftButton);
-        QCOMPARE(m_main->fontLabel(0)->text(), m_trainer->app.DefaultFont.Name);
-        QVERIFY(!m_main->fontStyleBox(0)->isChecked());
-        QCOMPARE(m_main->biggerFontList()->currentText(), QStringLiteral("4"));
+        QTest::mouseClick(m_main->settingsPage()->fontButton(4), Qt::LeftButton);
+        QCOMPARE(m_main->settingsPage()->fontLabel(0)->text(), m_trainer->app.DefaultFont.Name);
+        QVERIFY(!m_main->settingsPage()->fontStyleBox(0)->isChecked());
+        QCOMPARE(m_main->settingsPage()->biggerFontList()->currentText(), QStringLiteral("4"));
         QVERIFY(!help->isChecked());
         QCOMPARE(user().Fonts[0], m_trainer->app.DefaultFont);
         // Leaving the page stores the tick: the button captions are hidden then.
@@ -307,20 +310,20 @@ private slots:
         int startScreen = 0;
         m_main->onStartScreen = [&] { ++startScreen; };
         click(PageSettings);
-        QWidget *focus = m_main->settingsCheck(CheckHelpTexts);
+        QWidget *focus = m_main->settingsPage()->settingsCheck(CheckHelpTexts);
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F3);
-        QVERIFY(!m_main->keyBar()->isVisible()); // F3 acts on the editor page only
+        QVERIFY(!m_main->editorFrame()->keyBar()->isVisible()); // F3 acts on the editor page only
         QTest::keyClick(focus, Qt::Key_F1);
         QCOMPARE(startScreen, 1);
         click(PageEditor);
         QTest::keyClick(m_main.get(), Qt::Key_F3);
-        QVERIFY(m_main->keyBar()->isVisible());
+        QVERIFY(m_main->editorFrame()->keyBar()->isVisible());
         screenshot(QStringLiteral("editor"));
         QTest::keyClick(m_main.get(), Qt::Key_F3);
-        QVERIFY(!m_main->keyBar()->isVisible());
+        QVERIFY(!m_main->editorFrame()->keyBar()->isVisible());
         // Esc is consumed before a control sees it.
-        QComboBox *list = m_main->biggerFontList();
+        QComboBox *list = m_main->settingsPage()->biggerFontList();
         bool escSeen = false;
         struct Spy : QObject {
             bool *seen;
@@ -361,20 +364,20 @@ private slots:
         buildLoggedIn();
         click(PageEditor);
         QCOMPARE(m_main->InputMode(), -1);
-        m_main->toolbarAction(1)->trigger();                     // a new unit, in list mode
+        m_main->editorFrame()->toolbarAction(1)->trigger();                     // a new unit, in list mode
         QCOMPARE(m_main->InputMode(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(m_main->InputMode(), 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(m_main->InputMode(), 0);
-        m_main->toolbarAction(10)->trigger(); // close the unit
+        m_main->editorFrame()->toolbarAction(10)->trigger(); // close the unit
         QCOMPARE(m_main->InputMode(), -1);
     }
 
     QString userDir() { return Users_UserDir(m_trainer->app, UserName); }
     const EditorState &editorState() { return m_trainer->session.Editor; }
     QString mainCell(int row, int col) {
-        return m_main->editorPage()->grid(EditorMainList)->model()->index(row, col).data().toString();
+        return m_main->editorFrame()->editorPage()->grid(EditorMainList)->model()->index(row, col).data().toString();
     }
     // The program starts again, nobody logged in, and the learner logs in.
     void restartAndLogIn(QList<MessageAnswer> answers) {
@@ -401,7 +404,7 @@ private slots:
         const QByteArray saved = readBytes(unitPath);
         buildLoggedIn();
         click(PageEditor);
-        QVERIFY(m_main->Editor_OpenFile(unitPath));
+        QVERIFY(m_main->editorFrame()->Editor_OpenFile(unitPath));
         // Nothing unsaved: nothing is kept.
         QVERIFY(m_main->Desktop_SessionEnd());
         QVERIFY(!UnitRecovery_Exists(userDir()));
@@ -428,7 +431,7 @@ private slots:
         QCOMPARE(mainCell(0, 0), QStringLiteral("Hauschen"));
         QCOMPARE(mainCell(0, 1), QStringLiteral("house"));
         QVERIFY(m_main->RejectStartDialogue);
-        QVERIFY(m_main->toolbarAction(3)->isEnabled()); // it can be saved
+        QVERIFY(m_main->editorFrame()->toolbarAction(3)->isEnabled()); // it can be saved
         QVERIFY(!UnitRecovery_Exists(userDir()));       // the editor holds the words now
     }
 
@@ -437,7 +440,7 @@ private slots:
     void copyOfACancelledDesktopLogOutGoesAtTheNextLogOut() {
         buildLoggedIn();
         click(PageEditor);
-        m_main->toolbarAction(1)->trigger();
+        m_main->editorFrame()->toolbarAction(1)->trigger();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Baum"));
         QVERIFY(m_main->Desktop_SessionEnd());
         QVERIFY(UnitRecovery_Exists(userDir()));
@@ -455,7 +458,7 @@ private slots:
     void declinedCopyIsKeptUntilTheLearnerDeletesIt() {
         buildLoggedIn();
         click(PageEditor);
-        m_main->toolbarAction(1)->trigger(); // a new unit, without a file
+        m_main->editorFrame()->toolbarAction(1)->trigger(); // a new unit, without a file
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Baum"));
         QVERIFY(m_main->Desktop_SessionEnd());
 
@@ -510,7 +513,7 @@ private slots:
         // Log-out from the settings page: the page is stored, the login shows again, and
         // ending the program there writes the settings and closes the window.
         click(PageSettings);
-        QCheckBox *tour = m_main->settingsCheck(CheckTour);
+        QCheckBox *tour = m_main->settingsPage()->settingsCheck(CheckTour);
         const bool tourBefore = tour->isChecked();
         QTest::mouseClick(tour, Qt::LeftButton, {}, QPoint(6, tour->height() / 2));
         QString userDuringLogin;
@@ -549,7 +552,7 @@ private slots:
             });
             prompt->accept();
         });
-        QTest::mouseClick(m_main->userDataButton(1), Qt::LeftButton);
+        QTest::mouseClick(m_main->settingsPage()->userDataButton(1), Qt::LeftButton);
         QVERIFY(m_messages->texts.contains(LangText(275)));
         QCOMPARE(userDuringLogin, QStringLiteral("<Login>"));
         // The session of the deleted user is gone; nothing of the settings page was

@@ -171,11 +171,14 @@ public:
     }
     void toolWindows_Hide() override { calls << "hide"; }
     void toolWindows_Restore() override { calls << "restore"; }
-    void editor_Close() override { calls << "editorClose"; }
+    // The page that refuses to be left (none: every page may be left).
+    int refusing = PageNone;
+
+    bool editor_Close() override { return leave("editorClose", PageEditor); }
     void editor_ShowFileName() override { calls << "fileName"; }
-    void settings_SaveFromGUI() override { calls << "settingsSave"; }
-    void testPage_Leave() override { calls << "testLeave"; }
-    void learningPage_Leave() override { calls << "learningLeave"; }
+    bool settings_SaveFromGUI() override { return leave("settingsSave", PageSettings); }
+    bool testPage_Leave() override { return leave("testLeave", PageTest); }
+    bool learningPage_Leave() override { return leave("learningLeave", PageLearning); }
     void frames_Show(int frame) override { calls << QStringLiteral("frame%1").arg(frame); }
     void editorPage_Enter() override { calls << "editorEnter"; }
     void learningPage_Enter() override { calls << "learningEnter"; }
@@ -184,6 +187,12 @@ public:
     void infoPage_Enter() override { calls << "infoEnter"; }
     void homePage_Open() override { calls << "homePage"; }
     void session_End() override { calls << "logOut"; }
+
+private:
+    bool leave(const char *call, int page) {
+        calls << call;
+        return page != refusing;
+    }
 };
 
 // The calls that matter for the decisions: leaving, entering, frames, questions.
@@ -292,6 +301,27 @@ TEST_F(PageSwitchTest, ModifiedEditorAnsweredNoKeepsTheUnitAndItsFile) {
     EXPECT_TRUE(pages.buttons().enabled[5]);
     EXPECT_EQ(pages.buttons().picture(1), 15);
     EXPECT_EQ(pages.buttons().picture(5), 5);
+}
+
+TEST_F(PageSwitchTest, APageThatRefusesToBeLeftStaysShown) {
+    const int refusing[] = {PageEditor, PageLearning, PageTest, PageSettings};
+    for (int page : refusing) {
+        pages.click(page);
+        session.Editor.UnitShown = page == PageEditor;
+        session.Editor.FileName = QStringLiteral("bob\\a.lxu");
+        port.refusing = page;
+        from(page);
+        pages.click(PageInfo);
+        EXPECT_EQ(decisions(port.calls).size(), 1) << page; // only the leaving, no frame shown
+        EXPECT_EQ(port.calls.last(), "restore") << page;
+        EXPECT_EQ(session.CurrentPage, page);
+        EXPECT_EQ(session.Editor.FileName, QStringLiteral("bob\\a.lxu")) << page;
+        // The page's button is the shown page's again; the info button takes clicks.
+        EXPECT_FALSE(pages.buttons().enabled[page]) << page;
+        EXPECT_TRUE(pages.buttons().enabled[PageInfo]) << page;
+        EXPECT_EQ(pages.buttons().picture(page), page + 14) << page;
+        port.refusing = PageNone;
+    }
 }
 
 TEST_F(PageSwitchTest, EditorPageWithoutUnitIsLeftWithoutQuestion) {

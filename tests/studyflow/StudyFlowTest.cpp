@@ -26,6 +26,8 @@
 #include "trainer/study/widgets/TestPage.h"
 #include "trainer/ui/FRMMain.h"
 #include "trainer/ui/widgets/PageButton.h"
+#include "trainer/ui/widgets/StudyPagesController.h"
+#include "trainer/ui/widgets/UnitManagerOpener.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -180,8 +182,8 @@ private:
                           indicator ? QPoint(8, button->height() / 2) : button->rect().center());
     }
 
-    LearningPage *learning() { return m_main->learningPage(); }
-    TestPage *test() { return m_main->testPage(); }
+    LearningPage *learning() { return m_main->studyPages()->learningPage(); }
+    TestPage *test() { return m_main->studyPages()->testPage(); }
     QLabel *learnUnitLabel() { return control<QLabel>(learning(), QStringLiteral("lblLabel_3")); }
     QListWidget *testList() { return control<QListWidget>(test(), QStringLiteral("lstListFiles_0")); }
     QStringList listed() {
@@ -214,10 +216,10 @@ private slots:
         Shell_SetOpener([](const QUrl &) { return true; });
 
         m_main = std::make_unique<FRMMain>(*m_trainer);
-        m_main->setStudyRandom(&m_random);
+        m_main->studyPages()->setStudyRandom(&m_random);
         m_managerModes.clear();
         m_managerScript = nullptr;
-        m_main->setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
+        m_main->unitManager().setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
             m_managerModes.append(context.Mode);
             UnitManager manager(context, port);
             manager.open();

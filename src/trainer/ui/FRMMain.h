@@ -1,7 +1,5 @@
 #pragma once
 
-#include "trainer/manager/UnitManager.h"
-#include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/PageSwitch.h"
 
 #include <QDateTime>
@@ -11,23 +9,18 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QTimer;
-class QToolBar;
-class QToolButton;
+class EditorFrame;
+class InfoPage;
+class MainPage;
 class PageButton;
-class EditorPage;
-class LearningPage;
-class TestPage;
-class StudyRandom;
-class StudyPageOptionDialogs;
+class QFrame;
+class QLabel;
+class QTimer;
+class QToolButton;
+class SettingsPage;
+class StudyPagesController;
+class ToolWindows;
+class UnitManagerOpener;
 struct Trainer;
 
 // The trainer's main window: frameless, full screen, black. A column of seven page
@@ -60,49 +53,15 @@ public:
     // Switches to page 1 to 8 exactly as a click on its button does.
     void Mode_Switch(int page);
     void Window_Minimize();
-    void Info_GUIInitialize();
     void Params_Clear();
 
-    // The settings page and the logged-in user's record.
-    void Settings_LoadToGUI();
-    void Settings_SaveFromGUI();
-
-    // Closes the editor's unit (ask: ask before discarding changes) and puts the toolbar
-    // into its state without a unit.
-    void Editor_Close(bool ask);
-    // A new empty unit in the editor (asks first when the unit shown has unsaved changes).
-    void Editor_NewUnit();
-    // Loads the unit at fullPath into the editor without the unit manager's window (no
-    // question asked here). True when the unit is shown.
-    bool Editor_OpenFile(const QString &fullPath);
-    // Rebuilds the Load button's menu of recently used units.
-    void Editor_AddRecentFilesToLoadMenue();
-
-    // Shows the unit manager modally for the session's UnitLoadMode; the caller sets the
-    // mode before and back to 0 after.
-    void LoadFileHandlerProcess_Begin();
-    // The unit manager as this window shows it: the context it opens with and the port
-    // through which it reaches the editor, the recent files and the status line. Tests
-    // put a stand-in for the dialog here; an empty runner is the dialog itself.
-    using FileHandlerRunner = std::function<void(const ManagerContext &, UnitManagerPort &)>;
-    void setFileHandlerRunner(FileHandlerRunner runner) { m_fileHandlerRunner = std::move(runner); }
-
-    // The learning and test pages. Add unit / choose unit: the study unit's file name is
-    // cleared and the unit manager opens in mode 3 (test list) or 4 (learning); the pages
-    // show what it chose.
-    void StudyUnit_Choose(int mode);
-    // The start button of a study page: the first unit of a test series is loaded, the
-    // page's options become the session's, and the study window runs modally (a series
-    // goes on in it through the results of its last unit).
-    void Study_Begin(StudyKind kind);
-    // The unit manager's learning-records button: the results window in its records-only
-    // mode for the unit at unitPath (a full path).
-    void Records_Show(const QString &unitPath);
-    // The draws of the study sessions started here (nullptr: a clock-seeded generator).
-    // Tests give a scripted sequence.
-    void setStudyRandom(StudyRandom *random) { m_studyRandom = random; }
-    // The option set dialog of both study pages (nullptr: the pages offer none).
-    void setOptionDialogs(StudyPageOptionDialogs *dialogs);
+    // The pages and the unit manager as the pages open it. Tests reach a page's
+    // controls through its page.
+    EditorFrame *editorFrame() const { return m_editorFrame; }
+    StudyPagesController *studyPages() const { return m_studyPages; }
+    SettingsPage *settingsPage() const { return m_settingsPage; }
+    InfoPage *infoPage() const { return m_infoPage; }
+    UnitManagerOpener &unitManager() { return *m_unitManager; }
 
     // The editor's input state, as the editor itself holds it (the one place it is kept;
     // windows change it through the editor's procedures): -1 no unit prepared, 0 list
@@ -134,28 +93,8 @@ public:
     QLabel *captionLabel(int i) const { return lblCaption[i]; }
     QToolButton *windowControl() const { return imgWinControl; }
     QTimer *clockTimer() const { return TimerTime; }
-    QAction *toolbarAction(int i) const { return ToolbarActions[i]; }
-    QMenu *loadMenu() const { return mnuLoad; }
-    QAction *saveAsAction() const { return mnuSaveAs; }
-    EditorPage *editorPage() const { return picEditorGUI; }
-    LearningPage *learningPage() const { return m_learningPage; }
-    TestPage *testPage() const { return m_testPage; }
-    // The table the next study session asks from (the unit chosen for learning, or the
-    // first unit of a test series once it has started).
-    const VocTable &studyTable() const { return m_studyTable; }
-    QWidget *keyBar() const { return picButtonBar; }
     QWidget *pageArea() const { return picBackground; }
-    QLabel *infoLabel(int i) const { return lblInfo[i]; }
     const PageButtonStates &pageButtonStates() const { return m_pageSwitch.buttons(); }
-    // The settings page: check boxes in SettingsCheck order, the font lines, the buttons.
-    QCheckBox *settingsCheck(int check) const { return chkSettings[check]; }
-    QComboBox *biggerFontList() const { return cmbBiggerFont; }
-    QLabel *fontLabel(int slot) const { return lblFontName[slot]; }
-    QCheckBox *fontStyleBox(int index) const { return CheckFonts[index]; }
-    QPushButton *fontButton(int index) const { return cmdFontChange[index]; }
-    QLabel *excelPathLabel() const { return lblExcelPath; }
-    QPushButton *userDataButton(int index) const { return cmdUserData[index]; }
-    QPushButton *languageButton() const { return cmdLanguage; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -168,77 +107,52 @@ private:
     MessageAnswer ask(int textNo, MessageIcon icon, MessageButtons buttons) override;
     void toolWindows_Hide() override;
     void toolWindows_Restore() override;
-    void editor_Close() override { Editor_Close(false); }
-    void editorPage_Enter() override { Editor_AddRecentFilesToLoadMenue(); }
+    bool editor_Close() override;
+    void editorPage_Enter() override;
     void editor_ShowFileName() override;
-    void settings_SaveFromGUI() override { Settings_SaveFromGUI(); }
-    void settings_LoadToGUI() override { Settings_LoadToGUI(); }
+    bool settings_SaveFromGUI() override;
+    void settings_LoadToGUI() override;
     void status_Clear() override { Status_OutPut(QString()); }
     void frames_Show(int frame) override;
-    void infoPage_Enter() override { Info_GUIInitialize(); }
+    void infoPage_Enter() override;
     void homePage_Open() override;
     void session_End() override { UnloadProcess_Begin(); }
-    void testPage_Leave() override;
-    void learningPage_Leave() override;
+    bool testPage_Leave() override;
+    bool learningPage_Leave() override;
     void testPage_Enter() override;
     void learningPage_Enter() override;
     void studyUnits_Show() override;
     void buttons_Show(const PageButtonStates &states) override;
 
+    void Pages_Create();
     void Form_Build();
     QFrame *Frame_Build(int index);
-    void EditorPage_Build(QWidget *body);
-    void SettingsPage_Build(QWidget *body);
-    void InfoPage_Build(QWidget *body);
-    void StudyPages_Build(int index, QWidget *body);
-    void KeyBar_Build();
     void Layout_Place();
     void Texts_Apply();
     void Session_ShowUserOptions();
     void Login_Finish();
-    bool Editor_KeepUnsaved();
-    bool Recovery_Offer();
     void Program_Unload();
-    void Toolbar_ButtonClick(int button);
-    void Editor_Load();
-    void Editor_Save();
-    void Editor_SaveAs();
-    bool Editor_SaveInPlace();
-    void RecentFile_Click(const QString &key);
-    void Editor_FocusAfterCommand(bool list);
-    void Editor_ShowState();
-    bool Editor_KeyBarWanted() const;
-    ManagerContext FileHandler_Context(int mode);
-    void ImportMenu_Click(int item);
-    void Settings_LanguageChange();
-    void Settings_RestoreDefaultFonts();
-    void Settings_DeleteUser();
     bool windowKey(QKeyEvent *event);
 
     Trainer &m_trainer;
     PageSwitch m_pageSwitch;
     std::function<QDateTime()> m_now;
     bool m_unloading = false;
-    // This session wrote a recovery copy of the editor's unit (at a desktop log-out).
-    bool m_recoveryKept = false;
-    class FileHandlerPort;
-    std::unique_ptr<FileHandlerPort> m_fileHandlerPort;
-    FileHandlerRunner m_fileHandlerRunner;
-    class StudyPort;
-    std::unique_ptr<StudyPort> m_studyPort;
-    StudyRandom *m_studyRandom = nullptr;
-    std::unique_ptr<StudyPageOptionDialogs> m_ownOptionDialogs;
-    // The unit the next session studies: taken from the unit manager when a unit is
-    // chosen for learning, loaded by the start of a test series.
-    VocTable m_studyTable;
+
+    // The unit manager as the pages open it; the tool windows hidden during a page switch
+    // or a toolbar command.
+    std::unique_ptr<UnitManagerOpener> m_unitManager;
+    std::unique_ptr<ToolWindows> m_toolWindows;
+    // The pages, and the page of each frame (0 editor to 4 info).
+    EditorFrame *m_editorFrame = nullptr;
+    StudyPagesController *m_studyPages = nullptr;
+    SettingsPage *m_settingsPage = nullptr;
+    InfoPage *m_infoPage = nullptr;
+    std::array<MainPage *, 5> m_pages{};
 
     // Minimising by the program itself, and the tool windows it hid then.
     bool WindowChange = false;
-    bool FRMKeysIsLoaded = false;
-    bool FRMSearchIsLoaded = false;
-    // The tool windows hidden during a page switch or a toolbar command.
-    bool m_keysHidden = false;
-    bool m_searchHidden = false;
+    std::unique_ptr<ToolWindows> m_minimisedToolWindows;
 
     QWidget *picBackground = nullptr;
     QWidget *picUpperBar = nullptr;
@@ -252,39 +166,4 @@ private:
     std::array<QFrame *, 5> frmFrame{};
     std::array<QLabel *, 5> frameCaption{};
     std::array<QToolButton *, 5> cmdClose{};
-
-    // Editor page
-    QToolBar *Toolbar = nullptr;
-    std::array<QAction *, 11> ToolbarActions{};
-    QMenu *mnuLoad = nullptr;
-    QMenu *mnuSave = nullptr;
-    QMenu *mnuImport = nullptr;
-    std::array<QAction *, 5> mnuImportItems{};
-    QAction *mnuSaveAs = nullptr;
-    EditorPage *picEditorGUI = nullptr;
-    QWidget *picButtonBar = nullptr;
-    std::array<QLabel *, 5> imgBtnHelp{};
-    std::array<QLabel *, 5> lblbtnhelp{};
-
-    // Settings page
-    std::array<QGroupBox *, 6> frmEinstellungen{}; // 5 is the language selection
-    std::array<QCheckBox *, SettingsCheckCount> chkSettings{};
-    std::array<QLabel *, 4> lblFontName{};
-    std::array<QLabel *, 4> lblFontSlot{};
-    std::array<QCheckBox *, 8> CheckFonts{};
-    std::array<QPushButton *, 5> cmdFontChange{};
-    QLabel *lblBiggerFont = nullptr;
-    QComboBox *cmbBiggerFont = nullptr;
-    QLabel *lblExcelPath = nullptr;
-    QPushButton *cmdSetPath = nullptr;
-    std::array<QLabel *, 2> lblUserDataHelp{};
-    std::array<QPushButton *, 2> cmdUserData{};
-    QPushButton *cmdLanguage = nullptr;
-
-    // Info page
-    std::array<QLabel *, 12> lblInfo{};
-
-    // Learning and test pages
-    LearningPage *m_learningPage = nullptr;
-    TestPage *m_testPage = nullptr;
 };

@@ -78,31 +78,41 @@ void PageSwitch::reset() {
     m_port.buttons_Show(m_buttons);
 }
 
+void PageSwitch::stay(int p) {
+    m_buttons.press(p);
+    m_buttons.showPage(p);
+    m_port.buttons_Show(m_buttons);
+}
+
 void PageSwitch::run(int p) {
     if (p < PageEditor || p > PageClosed)
         return;
     m_port.toolWindows_Hide();
 
     const int current = m_session.CurrentPage;
+    bool left = true;
     if (p != PageEditor && current == PageEditor && m_session.Editor.UnitShown) {
         if (m_session.Editor.Modified
             && m_port.ask(TextNo(224), MessageIcon::Warning, MessageButtons::YesNo) == MessageAnswer::No) {
             // The editor stays with its unit. Its file name is kept, so that the next save
             // still goes to the unit's own file.
-            m_buttons.press(PageEditor);
-            m_buttons.showPage(PageEditor);
-            m_port.buttons_Show(m_buttons);
+            stay(PageEditor);
             m_port.editor_ShowFileName();
             m_port.toolWindows_Restore();
             return;
         }
-        m_port.editor_Close();
+        left = m_port.editor_Close();
     } else if (p != PageSettings && current == PageSettings) {
-        m_port.settings_SaveFromGUI();
+        left = m_port.settings_SaveFromGUI();
     } else if (p != PageTest && current == PageTest) {
-        m_port.testPage_Leave();
+        left = m_port.testPage_Leave();
     } else if (p != PageLearning && current == PageLearning) {
-        m_port.learningPage_Leave();
+        left = m_port.learningPage_Leave();
+    }
+    if (!left) {
+        stay(current);
+        m_port.toolWindows_Restore();
+        return;
     }
 
     m_session.CurrentPage = p;

@@ -51,15 +51,17 @@ public:
     virtual void toolWindows_Hide() {}
     virtual void toolWindows_Restore() {}
 
-    // Closes the editor's unit without a further question.
-    virtual void editor_Close() {}
+    // Closes the editor's unit without a further question. False: the editor refuses to
+    // be left, as the leaving of the other pages below may.
+    virtual bool editor_Close() { return true; }
     // Shows the editor's file name in the status line.
     virtual void editor_ShowFileName() {}
 
-    // Leaving a page.
-    virtual void settings_SaveFromGUI() {}
-    virtual void testPage_Leave() {}
-    virtual void learningPage_Leave() {}
+    // Leaving a page: it keeps what it has to keep. False: the page refuses to be left and
+    // stays shown.
+    virtual bool settings_SaveFromGUI() { return true; }
+    virtual bool testPage_Leave() { return true; }
+    virtual bool learningPage_Leave() { return true; }
 
     // Common to every switch: the status line is emptied, the unit labels of the study
     // pages refreshed.
@@ -100,6 +102,9 @@ public:
     const PageButtonStates &buttons() const { return m_buttons; }
 
 private:
+    // Page p stays shown: its button is the pressed and selected one again.
+    void stay(int p);
+
     SessionState &m_session;
     PageSwitchPort &m_port;
     PageButtonStates m_buttons;

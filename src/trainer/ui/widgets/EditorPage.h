@@ -63,8 +63,8 @@ private:
 
 // The editor page's unit area (picEditorGUI): the bars, the two lists, their cell labels
 // and input boxes, over the editor's controller. It is visible exactly while a unit is
-// open. The toolbar, the key bar and the status line belong to the main window, which
-// follows the signals below.
+// open. The toolbar and the key bar belong to the editor frame (EditorFrame), the status
+// line to the main window; they follow the signals below.
 class EditorPage : public QWidget, private EditorPort {
     Q_OBJECT
 public:
