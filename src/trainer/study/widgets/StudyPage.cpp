@@ -195,7 +195,7 @@ template <class State> QGroupBox *StudyPage<State>::optionsFrame_Build() {
     const auto option = [](StudyPageItem item) { return StudyPageControl{StudyPageControl::Option, item}; };
     QVBoxLayout *optionsLayout = nullptr;
     QGroupBox *options = frame(this, item(OptionsFrame), optionsLayout);
-    const StudyPageColumns columns = StudyPage_OptionColumns(options, optionsLayout);
+    const StudyPageOptions columns = StudyPage_OptionColumns(options, optionsLayout);
     // The left column opens with the frames both pages share.
     columns.left->addWidget(frame(options, item(DirectionFrame),
                                   {option(directionItem<State>(StandardDirection<State>)),
@@ -209,7 +209,7 @@ template <class State> QGroupBox *StudyPage<State>::optionsFrame_Build() {
     group({item(AllMeanings).index, item(FirstMeaning).index, item(RandomMeaning).index});
     group({item(RandomOrder).index, item(FixedOrder).index});
 
-    options_Build({options, columns.left, columns.right});
+    options_Build(columns);
     columns.left->addStretch(1);
     columns.right->addStretch(1);
     return options;

@@ -36,13 +36,6 @@ struct StudyPageControl {
 constexpr StudyPageControl StudyPage_Option(int index, int text) { return {StudyPageControl::Option, {index, text}}; }
 constexpr StudyPageControl StudyPage_Check(int index, int text) { return {StudyPageControl::Check, {index, text}}; }
 
-// The options frame of a page and its two columns, where the page adds its own frames.
-struct StudyPageOptions {
-    QGroupBox *frame = nullptr;
-    QVBoxLayout *left = nullptr;
-    QVBoxLayout *right = nullptr;
-};
-
 // What the learning page and the test page of the main window have in common, built once:
 // the help frame, the option-set frame over the start frame, the options frame with the
 // frames of the direction, the meanings shown and the order at the top of its left column,
@@ -92,6 +85,7 @@ protected:
     // across the page below (the common frames at the top of the left column, then the
     // page's own); then the standard values are set and the (empty) unit shown.
     void page_Build();
+    // The page's unit frame, and its own option frames added to the options' columns.
     virtual QGroupBox *unitFrame_Build() = 0;
     virtual void options_Build(const StudyPageOptions &options) = 0;
 

@@ -59,13 +59,13 @@ QVBoxLayout *StudyPage_SetsAndStartColumn(QGroupBox *sets, QVBoxLayout *setsLayo
     return column;
 }
 
-StudyPageColumns StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout) {
+StudyPageOptions StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout) {
     options->setFlat(true);
     optionsLayout->setContentsMargins(0, 2, 0, 0);
     auto *columns = new QHBoxLayout;
     columns->setSpacing(8);
     optionsLayout->addLayout(columns, 1);
-    StudyPageColumns result{new QVBoxLayout, new QVBoxLayout};
+    StudyPageOptions result{options, new QVBoxLayout, new QVBoxLayout};
     result.left->setSpacing(3);
     result.right->setSpacing(3);
     columns->addLayout(result.left, 1);
