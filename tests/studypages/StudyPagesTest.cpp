@@ -26,6 +26,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -514,6 +516,92 @@ private slots:
         QCOMPARE(box->count(), 2);
         QCOMPARE(box->currentIndex(), 0);
         QCOMPARE(m_learn->state(), LearnPageState{});
+    }
+
+    // --- the frames both pages carry -----------------------------------------------------
+
+    void sharedFrames_showTheirControlsInOrderWithTheirCaptions() {
+        // Each frame of a page with its title and its controls as they are read, top to
+        // bottom and left to right; an empty caption is a control without one. Each frame
+        // of the test page is followed by its twin on the learning page.
+        struct Frame {
+            bool learning;
+            const char *name;
+            const char *title;
+            std::vector<std::pair<const char *, const char *>> controls;
+        };
+        const std::vector<Frame> frames = {
+            {false, "frmHelp_0", "So geht's",
+             {{"lblhelp_0", "1. Fügen Sie mit „Hinzu...“ Lektionen hinzu."},
+              {"lblhelp_1", "2. Wählen Sie die Optionen oder einen Optionssatz."},
+              {"lblhelp_2", "3. Klicken Sie auf „Start“."}}},
+            {true, "frmHelp_1", "So geht's",
+             {{"lblhelp_3", "1. Wählen Sie mit „Laden...“ eine Lektion."},
+              {"lblhelp_4", "2. Wählen Sie die Optionen oder einen Optionssatz."},
+              {"lblhelp_5", "3. Klicken Sie auf „Start“."}}},
+            {false, "frmAbfrage_7", "Optionssatz",
+             {{"cmbOptionSheets_0", ""}, {"CMDAction_8", "&Verwalten..."}, {"CMDAction_5", "&Speichern..."}}},
+            {true, "frmAbfrage_14", "Optionssatz",
+             {{"cmbOptionSheets_1", ""}, {"CMDAction_11", "&Verwalten..."}, {"CMDAction_12", "&Speichern..."}}},
+            {false, "frmAbfrage_1", "Starten", {{"CMDAction_20", "&Aufgaben"}, {"CMDAction_6", "S&tart"}}},
+            {true, "frmAbfrage_20", "Starten", {{"CMDAction_21", "&Aufgaben"}, {"CMDAction_10", "S&tart"}}},
+            {false, "frmAbfrage_0", "Optionen der Abfrage",
+             {{"frmAbfrage_2", "Abfragerichtung"},
+              {"frmAbfrage_3", "Angezeigte Bedeutungen"},
+              {"frmAbfrage_4", "Reihenfolge der Vokabeln"}}},
+            {true, "frmAbfrage_9", "Optionen zum Lernen",
+             {{"frmAbfrage_10", "Lernrichtung"},
+              {"frmAbfrage_11", "Angezeigte Bedeutungen"},
+              {"frmAbfrage_12", "Reihenfolge der Vokabeln"}}},
+            {false, "frmAbfrage_2", "Abfragerichtung",
+             {{"optOption_0", "Muttersprache --> Fremdsprache"}, {"optOption_1", "Fremdsprache --> Muttersprache"}}},
+            {true, "frmAbfrage_10", "Lernrichtung",
+             {{"OPTOption2_1", "Fremdsprache --> Muttersprache"}, {"OPTOption2_0", "Muttersprache --> Fremdsprache"}}},
+            {false, "frmAbfrage_3", "Angezeigte Bedeutungen",
+             {{"optOption_2", "Alle"}, {"optOption_3", "Nur erste Bedeutung"}, {"optOption_4", "Zufällige Bedeutung"}}},
+            {true, "frmAbfrage_11", "Angezeigte Bedeutungen",
+             {{"OPTOption2_2", "Alle"}, {"OPTOption2_3", "Nur erste Bedeutung"}, {"OPTOption2_4", "Zufällige Bedeutung"}}},
+            {false, "frmAbfrage_4", "Reihenfolge der Vokabeln",
+             {{"optOption_7", "Zufällig (empfohlen)"},
+              {"optOption_6", "Fest vorgegebene"},
+              {"chkCheck_0", "Nebenvokabeln immer folgend auf Hauptvokabel"}}},
+            {true, "frmAbfrage_12", "Reihenfolge der Vokabeln",
+             {{"OPTOption2_5", "Zufällig (empfohlen)"},
+              {"OPTOption2_6", "Fest vorgegebene"},
+              {"chkCheck2_1", "Nebenvokabeln immer folgend auf Hauptvokabel"}}},
+        };
+        m_user.HelpTextsActive = true;
+        m_test->Page_Enter(m_optionsDir, m_user);
+        m_learn->Page_Enter(m_optionsDir, m_user);
+        m_test->setTasksVisible(true);
+        m_learn->setTasksVisible(true);
+        for (QWidget *page : {static_cast<QWidget *>(m_test), static_cast<QWidget *>(m_learn)}) {
+            m_host->show(page);
+            QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+            for (const Frame &f : frames) {
+                if (f.learning != (page == m_learn))
+                    continue;
+                QGroupBox *frame = child<QGroupBox>(page, QString::fromLatin1(f.name));
+                QCOMPARE(frame->title(), QString::fromUtf8(f.title));
+                QPoint previous(-1, -1);
+                for (const auto &[name, text] : f.controls) {
+                    QWidget *control = child<QWidget>(page, QString::fromLatin1(name));
+                    QVERIFY2(frame->isAncestorOf(control), name);
+                    QVERIFY2(control->isVisible(), name);
+                    QString shown;
+                    if (auto *b = qobject_cast<QAbstractButton *>(control))
+                        shown = b->text();
+                    else if (auto *g = qobject_cast<QGroupBox *>(control))
+                        shown = g->title();
+                    else if (auto *label = qobject_cast<QLabel *>(control))
+                        shown = label->text();
+                    QCOMPARE(shown, QString::fromUtf8(text));
+                    const QPoint at = control->mapTo(page, QPoint(0, 0));
+                    QVERIFY2(at.y() > previous.y() || (at.y() == previous.y() && at.x() > previous.x()), name);
+                    previous = at;
+                }
+            }
+        }
     }
 
     // --- texts and layout ----------------------------------------------------------------

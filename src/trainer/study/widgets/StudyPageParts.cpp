@@ -76,13 +76,13 @@ bool StudyPage_Enter(QWidget *page, QPushButton *start, QKeyEvent *event) {
     return true;
 }
 
-StudyPageColumns StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout) {
+StudyPageOptions StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout) {
     options->setFlat(true);
     optionsLayout->setContentsMargins(0, 2, 0, 0);
     auto *columns = new QHBoxLayout;
     columns->setSpacing(8);
     optionsLayout->addLayout(columns, 1);
-    StudyPageColumns result{new QVBoxLayout, new QVBoxLayout};
+    StudyPageOptions result{options, new QVBoxLayout, new QVBoxLayout};
     result.left->setSpacing(3);
     result.right->setSpacing(3);
     columns->addLayout(result.left, 1);

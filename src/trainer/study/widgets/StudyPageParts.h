@@ -71,12 +71,13 @@ QVBoxLayout *StudyPage_SetsAndStartColumn(QGroupBox *sets, QVBoxLayout *setsLayo
 // the key was Enter and is used up.
 bool StudyPage_Enter(QWidget *page, QPushButton *start, QKeyEvent *event);
 
-// The two columns inside a page's flat options frame.
-struct StudyPageColumns {
+// The options frame of a page and the two columns inside it, made flat.
+struct StudyPageOptions {
+    QGroupBox *frame = nullptr;
     QVBoxLayout *left = nullptr;
     QVBoxLayout *right = nullptr;
 };
-StudyPageColumns StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout);
+StudyPageOptions StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout);
 
 // A slider with the label that shows its value, side by side; indent moves it in under
 // the option that switches it on.
