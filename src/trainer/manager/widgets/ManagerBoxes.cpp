@@ -1,6 +1,6 @@
 #include "trainer/manager/widgets/ManagerBoxes.h"
 
-#include "shared/text/Cp1252.h"
+#include "shared/files/FileNames.h"
 #include "shared/ui/RefusedCharNote.h"
 #include "trainer/ui/widgets/TypedKeys.h"
 
@@ -57,7 +57,6 @@ QString insertedPiece(const TextFilterResult &result, int cursor, int anchor) {
 TextFilterResult ManagerBox_FileNameFilter(QStringView text, int cursor, QStringView incoming, int anchor,
                                            bool pasted) {
     (void)pasted;
-    static const QString kRefused = QStringLiteral("/\\*\"?<>:|");
     bool refused = false;
     QString piece;
     for (qsizetype i = 0; i < incoming.size(); ++i) {
@@ -66,8 +65,7 @@ TextFilterResult ManagerBox_FileNameFilter(QStringView text, int cursor, QString
             break; // a line break ends the text of a one-line box
         if (c.isHighSurrogate() && i + 1 < incoming.size() && incoming[i + 1].isLowSurrogate())
             ++i;
-        if (kRefused.contains(c) || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) ||
-            c.isSurrogate() || !Cp1252::canEncode(c)) {
+        if (FileName_IsRefusedChar(c)) {
             refused = true;
             continue;
         }
