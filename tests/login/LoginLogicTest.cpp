@@ -587,7 +587,6 @@ TEST(LoginNameFilter, RefusedCharactersAreRemovedAndTheCursorFollows) {
 TEST(LoginPlaceholder, EditsReplaceItByWhatWasTyped) {
     const QString p = Login_SavedPasswordPlaceholder();
     ASSERT_FALSE(p.isEmpty());
-    EXPECT_FALSE(Login_IsRefusedNameChar(u'a'));
     EXPECT_EQ(Login_ReplacePlaceholder(p + u'x'), QStringLiteral("x"));
     EXPECT_EQ(Login_ReplacePlaceholder(u'x' + p), QStringLiteral("x"));
     EXPECT_EQ(Login_ReplacePlaceholder(p.left(3) + QStringLiteral("ab") + p.mid(3)), QStringLiteral("ab"));

@@ -71,7 +71,7 @@ public:
 // A data root in a temporary folder with the user "bob" and his "options" folder.
 struct ManagerEnv {
     ManagerEnv() {
-        installNumberedTexts(2159);
+        installNumberedTexts(2199); // the manager's texts run up to 2190
         dataRoot = base.path() + QStringLiteral("/Lexitor");
         userDir = dataRoot + QStringLiteral("/bob");
         QDir().mkpath(userDir + QStringLiteral("/options"));

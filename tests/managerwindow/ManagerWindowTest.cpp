@@ -444,13 +444,13 @@ private slots:
     void refusedCharacterBringsANote() {
         auto dialog = open(LoadModeSave);
         QTest::keyClicks(dialog->txtFileName, QStringLiteral("Plan"));
-        QLabel *note = dialog->findChild<QLabel *>(QStringLiteral("inputNote"));
+        QLabel *note = dialog->findChild<QLabel *>(QStringLiteral("refusedCharNote"));
         QVERIFY(!note || !note->isVisible());
         QTest::keyClick(dialog->txtFileName, '?');
-        note = dialog->findChild<QLabel *>(QStringLiteral("inputNote"));
+        note = dialog->findChild<QLabel *>(QStringLiteral("refusedCharNote"));
         QVERIFY(note);
         QVERIFY(note->isVisible());
-        QCOMPARE(note->text(), T(2141));
+        QCOMPARE(note->text(), T(2190));
         QCOMPARE(dialog->txtFileName->text(), QStringLiteral("Plan"));
         QVERIFY(noteBesideBox(*dialog, note));
         QTest::keyClick(dialog->txtFileName, 't');
@@ -466,12 +466,12 @@ private slots:
         // The real packs name the characters, and their notes fit at the box.
         for (const QString lang : {QStringLiteral("german"), QStringLiteral("english")}) {
             QVERIFY(LanguagePack_Load(QStringLiteral(LEXITOR_PROGRAM_DIR "/") + lang + QStringLiteral(".lng")).ok);
-            QVERIFY2(LangText(2141).contains(QStringLiteral("/ \\ * \" ? < > : |")), qPrintable(lang));
-            dialog->txtFileName->setRefusalNote(LangText(2141));
+            QVERIFY2(LangText(2190).contains(QStringLiteral("/ \\ * \" ? < > : |")), qPrintable(lang));
+            dialog->txtFileName->setRefusalNote(LangText(2190));
             dialog->txtFileName->setFocus();
             QTest::keyClick(dialog->txtFileName, '*');
             QVERIFY(note->isVisible());
-            QCOMPARE(note->text(), LangText(2141));
+            QCOMPARE(note->text(), LangText(2190));
             QVERIFY2(noteBesideBox(*dialog, note), qPrintable(lang));
         }
     }

@@ -281,6 +281,37 @@ private slots:
         }
     }
 
+    // A refused character brings a note under the name box that names what a name cannot
+    // hold; the next key taken, or leaving the box, takes it away.
+    void aRefusedCharacterBringsANoteUntilTheNextKey() {
+        bool ran = false;
+        whenOpen(
+            [&](frmOptionHandler *d) {
+                ManagerLineEdit *box = d->fileNameBox();
+                type(box, QStringLiteral("Plan"));
+                QLabel *note = d->findChild<QLabel *>(QStringLiteral("refusedCharNote"));
+                QVERIFY(note);
+                QVERIFY(!note->isVisible());
+                type(box, QStringLiteral("?"));
+                QVERIFY(note->isVisible());
+                QCOMPARE(note->text(), LangText(2190));
+                QCOMPARE(box->text(), QStringLiteral("Plan"));
+                const QRect boxAt(box->mapTo(d, QPoint(0, 0)), box->size());
+                QVERIFY(note->geometry().top() > boxAt.bottom());
+                QVERIFY(d->rect().contains(note->geometry()));
+                type(box, QStringLiteral("t"));
+                QVERIFY(!note->isVisible());
+                QCOMPARE(box->text(), QStringLiteral("Plant"));
+                type(box, QString::fromUtf16(u"\u4E2D"));
+                QVERIFY(note->isVisible());
+                d->optionFiles()->setFocus(Qt::TabFocusReason);
+                QVERIFY(!note->isVisible());
+            },
+            &ran);
+        m_dialogs->OptionHandler_LoadSave(OptionSetKind::Test, m_optionsDir, kStandardTest, nullptr);
+        QVERIFY(ran);
+    }
+
     // Manage mode lists the page's sets, deletes the chosen one after the question and
     // never touches anything the list does not show.
     void manageModeDeletesTheChosenSet() {

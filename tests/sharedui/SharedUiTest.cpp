@@ -6,6 +6,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/MessageBoxPresenter.h"
 #include "shared/ui/QtTexts.h"
+#include "shared/ui/RefusedCharNote.h"
 #include "shared/ui/Shell.h"
 #include "shared/ui/frmError.h"
 
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -276,6 +278,33 @@ private slots:
         QtTexts_Apply(false);
         askAndRead();
         QCOMPARE(captions, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    }
+
+    // The note of a refused character stands below its box, or above it when the window
+    // has no room below; it stays inside the window.
+    void refusedCharNoteStandsBelowOrAboveTheBox() {
+        QWidget window;
+        window.resize(400, 300);
+        auto *top = new QLineEdit(&window);
+        top->setGeometry(10, 10, 200, 24);
+        auto *bottom = new QLineEdit(&window);
+        bottom->setGeometry(10, 270, 200, 24);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QLineEdit *box : {top, bottom}) {
+            RefusedCharNote note(box, QStringLiteral("A name cannot hold these characters: / \\ * ?"));
+            box->setFocus();
+            note.refused();
+            QVERIFY(note.isVisible());
+            const QRect at = note.geometry();
+            QVERIFY(window.rect().contains(at));
+            if (box == top)
+                QVERIFY(at.top() > box->geometry().bottom());
+            else
+                QVERIFY(at.bottom() < box->geometry().top());
+            QTest::keyClick(box, 'a');
+            QVERIFY(!note.isVisible());
+        }
     }
 
     void formsIsLoadedComparesNamesWithoutCase() {

@@ -309,7 +309,7 @@ void frmFileHandler::GUI_Initialize() {
     header->resizeSection(2, std::max(dateWidth, metrics.horizontalAdvance(LangText(538)) + 24));
     header->resizeSection(3, metrics.horizontalAdvance(LangText(539)) + 24);
     header->setSortIndicator(0, Qt::AscendingOrder);
-    txtFileName->setRefusalNote(LangText(2141));
+    txtFileName->setRefusalNote(LangText(2190));
     txtFileName->setFocus();
 }
 

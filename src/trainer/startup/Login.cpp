@@ -6,7 +6,6 @@
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/Passwords.h"
-#include "shared/text/Cp1252.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 
@@ -112,20 +111,12 @@ bool Login_InputComplete(const QString &name, const QString &passwordBox) {
     return !name.isEmpty() && !passwordBox.isEmpty();
 }
 
-bool Login_IsRefusedNameChar(QChar c) {
-    if (QStringView(u"\"*/:<>?\\|").contains(c))
-        return true;
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-        return true;
-    return !Cp1252::canEncode(c);
-}
-
 bool Login_RemoveRefusedNameChars(QString &text, int &cursor) {
     QString kept;
     kept.reserve(text.size());
     int newCursor = cursor;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (Login_IsRefusedNameChar(text[i])) {
+        if (FileName_IsRefusedChar(text[i])) {
             if (i < cursor)
                 --newCursor;
         } else {

@@ -52,11 +52,7 @@ bool Login_Complete(Trainer &trainer, const LoginInput &input, const LoginConfir
 // True when the login's OK can be pressed: both the name and the password box hold text.
 bool Login_InputComplete(const QString &name, const QString &passwordBox);
 
-// True when a user name box refuses the character as typed or pasted: one of
-// " * / : < > ? \ |, a control character, or a character Windows-1252 cannot hold.
-bool Login_IsRefusedNameChar(QChar c);
-
-// Removes every refused character from text; cursor (a position in text) moves with the
+// Removes every character a name cannot hold (FileName_IsRefusedChar) from text; cursor (a position in text) moves with the
 // characters before it. True when something was removed.
 bool Login_RemoveRefusedNameChars(QString &text, int &cursor);
 

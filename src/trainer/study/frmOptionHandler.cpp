@@ -85,6 +85,7 @@ frmOptionHandler::frmOptionHandler(Mode mode, OptionSetKind kind, const QString 
 
 void frmOptionHandler::GUI_Initialize() {
     lblLabel->setText(LangText(711));
+    txtFileName->setRefusalNote(LangText(2190));
     cmdAction[0]->setText(LangText(712));
     cmdAction[1]->setText(LangText(713));
     cmdAction[2]->setText(LangText(714));

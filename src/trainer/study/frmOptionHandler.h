@@ -19,7 +19,7 @@ struct Trainer;
 // The option set dialog ("Optionssätze verwalten") of the learning and test pages.
 //
 // Save mode: the name box takes a name (the characters a file name cannot hold are refused
-// with a beep), the list shows the sets of the page's kind; a click on a set copies its name
+// with a beep and a note that names them), the list shows the sets of the page's kind; a click on a set copies its name
 // into the box. Save writes the page's line under the name, asking first when a set of that
 // name exists (the old set is replaced in one step, so a failed write keeps it).
 //

@@ -1,7 +1,7 @@
 #include "trainer/manager/widgets/ManagerBoxes.h"
 
-#include "shared/text/Cp1252.h"
-#include "shared/ui/InputNote.h"
+#include "shared/files/FileNames.h"
+#include "shared/ui/RefusedCharNote.h"
 #include "trainer/ui/widgets/TypedKeys.h"
 
 #include <QApplication>
@@ -57,7 +57,6 @@ QString insertedPiece(const TextFilterResult &result, int cursor, int anchor) {
 TextFilterResult ManagerBox_FileNameFilter(QStringView text, int cursor, QStringView incoming, int anchor,
                                            bool pasted) {
     (void)pasted;
-    static const QString kRefused = QStringLiteral("/\\*\"?<>:|");
     bool refused = false;
     QString piece;
     for (qsizetype i = 0; i < incoming.size(); ++i) {
@@ -66,8 +65,7 @@ TextFilterResult ManagerBox_FileNameFilter(QStringView text, int cursor, QString
             break; // a line break ends the text of a one-line box
         if (c.isHighSurrogate() && i + 1 < incoming.size() && incoming[i + 1].isLowSurrogate())
             ++i;
-        if (kRefused.contains(c) || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) ||
-            c.isSurrogate() || !Cp1252::canEncode(c)) {
+        if (FileName_IsRefusedChar(c)) {
             refused = true;
             continue;
         }
@@ -119,17 +117,12 @@ bool ManagerLineEdit::insertFiltered(const QString &incoming, bool pasted) {
         const QSignalBlocker block(this); // the edit is told once, below
         insert(piece);
     }
-    if (result.refused)
+    if (m_note && result.refused)
+        m_note->refused(); // beeps as well
+    else if (result.refused)
         QApplication::beep();
-    if (!m_refusalNote.isEmpty()) {
-        if (result.refused) {
-            if (!m_note)
-                m_note = new InputNote(this);
-            m_note->showNote(m_refusalNote);
-        } else if (m_note) {
-            m_note->hideNote();
-        }
-    }
+    else if (m_note)
+        m_note->hide();
     if (text() != before)
         emit userEdited(text());
     return !result.refused;
@@ -138,9 +131,14 @@ bool ManagerLineEdit::insertFiltered(const QString &incoming, bool pasted) {
 void ManagerLineEdit::pasteFiltered() { insertFiltered(QApplication::clipboard()->text(), true); }
 
 void ManagerLineEdit::setRefusalNote(const QString &text) {
-    m_refusalNote = text;
-    if (m_note && text.isEmpty())
-        m_note->hideNote();
+    if (text.isEmpty()) {
+        delete m_note;
+        m_note = nullptr;
+    } else if (m_note) {
+        m_note->setText(text);
+    } else {
+        m_note = new RefusedCharNote(this, text);
+    }
 }
 
 void ManagerLineEdit::keyPressEvent(QKeyEvent *event) {

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class InputNote;
+class RefusedCharNote;
 
 // The unit manager's input boxes. What is typed, pasted or dropped passes a filter before it
 // reaches the box; whatever the filter refuses is not inserted and the box beeps. The system
@@ -40,7 +40,7 @@ public:
     void pasteFiltered();
 
     // The note shown at the box whenever it refuses something (empty: it only beeps). It
-    // goes away at the next text the box takes.
+    // goes away at the next key and at the next text the box takes.
     void setRefusalNote(const QString &text);
 
 signals:
@@ -55,8 +55,7 @@ protected:
 
 private:
     ManagerBoxFilter m_filter;
-    QString m_refusalNote;
-    InputNote *m_note = nullptr; // made when first needed
+    RefusedCharNote *m_note = nullptr; // while the box has a note
 };
 
 class ManagerTextEdit : public QPlainTextEdit {
