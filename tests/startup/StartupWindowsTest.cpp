@@ -106,6 +106,13 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
     file.write(bytes);
 }
 
+// A picture of the window for looking at, when LEXITOR_SCREENSHOT_DIR names a folder.
+void screenshot(QWidget *window, const QString &name) {
+    const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
 QByteArray readBytes(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -296,6 +303,7 @@ void StartupWindowsTest::timeFormatPreviewSpeaksThePacksLanguage() {
             };
             QTest::mouseClick(child<QToolButton>(dialog, QStringLiteral("cmdLang0")), Qt::LeftButton);
             readAll(shownGerman);
+            screenshot(dialog, QStringLiteral("language-selection-german"));
             // The British format stays chosen while the pack changes to the English one,
             // whose own format is British too: the words follow the pack all the same.
             formats->setCurrentIndex(1);
@@ -305,6 +313,7 @@ void StartupWindowsTest::timeFormatPreviewSpeaksThePacksLanguage() {
             QCOMPARE(formats->currentIndex(), 1);
             afterPackChange = preview->toPlainText();
             readAll(shownEnglish);
+            screenshot(dialog, QStringLiteral("language-selection-english"));
             QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdAction")), Qt::LeftButton);
         },
         &ran);
