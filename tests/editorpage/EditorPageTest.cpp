@@ -175,6 +175,18 @@ private:
     }
     QString stored(const QString &name) { return UserName + u'\\' + name + QStringLiteral(".lxu"); }
 
+    static bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }
+    static bool isGrey(QRgb c) {
+        return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 100 && qRed(c) < 200;
+    }
+    static int countPixels(const QImage &image, bool (*matches)(QRgb)) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += matches(image.pixel(x, y));
+        return n;
+    }
+
     void screenshot(const QString &name) {
         const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
         if (dir.isEmpty())
@@ -736,6 +748,45 @@ private slots:
         QCOMPARE(cell(0, 0, 1), QStringLiteral("tree"));
         QCOMPARE(m_main->statusLabel()->text(),
                  QStringLiteral("> ") + LangText(606) + u' ' + UserName + QStringLiteral("/Natur"));
+    }
+
+    // The current cell of the list being typed in is framed in red, empty or not; the other
+    // list's current cell has a grey frame and text of the usual colour.
+    void onlyTheActiveListShowsItsCurrentCellInRed() {
+        openNewUnit();
+        struct Step {
+            const char *what;
+            std::function<void()> act;
+            int active;
+        } const steps[] = {
+            {"new unit, both cells empty", [] {}, EditorMainList},
+            {"typed into the main list", [this] { type(QStringLiteral("tree")); }, EditorMainList},
+            {"clicked into the sub list", [this] { clickCell(EditorSubList, 0, 0); }, EditorSubList},
+            {"typed into the sub list", [this] { type(QStringLiteral("trees")); }, EditorSubList},
+            {"input mode in the sub list", [this] { key(Qt::Key_F2); }, EditorSubList},
+            {"back to the main list", [this] { key(Qt::Key_F2); clickCell(EditorMainList, 0, 0); }, EditorMainList},
+        };
+        int shot = 0;
+        for (const Step &step : steps) {
+            step.act();
+            screenshot(QStringLiteral("editor-current-cells-%1").arg(++shot));
+            for (int list = 0; list < 2; ++list) {
+                const QString where = QString::fromLatin1(step.what) + QStringLiteral(", list ") + QString::number(list);
+                EditorGrid *g = grid(list);
+                const int row = editor().cursorRow(list), col = editor().cursorCol(list);
+                const bool active = list == step.active;
+                QVERIFY2(g->cellLook(row, col) == (active ? CurrentCellLook::Active : CurrentCellLook::Inactive),
+                         qPrintable(where));
+                // The frame runs along the cell's edges; red text only in the active list.
+                const QImage image = g->viewport()->grab(g->visualRect(g->model()->index(row, col))).toImage();
+                const QRgb top = image.pixel(image.width() / 2, 0);
+                const QRgb left = image.pixel(0, image.height() / 2);
+                if (active)
+                    QVERIFY2(isRed(top) && isRed(left), qPrintable(where));
+                else
+                    QVERIFY2(isGrey(top) && isGrey(left) && countPixels(image, isRed) == 0, qPrintable(where));
+            }
+        }
     }
 
     // F3 shows and hides the key bar; in input mode it shows only the Enter and F2 hints.

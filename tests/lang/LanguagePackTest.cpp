@@ -332,4 +332,20 @@ TEST(Language, GermanTestsOnThePackPath) {
     }
 }
 
+// Every time format has a German and an English preview: time line, then date line.
+TEST(TimeFormatPreview, WordedInTheChosenLanguage) {
+    for (int id = 0; id < TimeFormat_Count; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(TimeFormat_Preview(id, true).startsWith(QStringLiteral("Zeit: ")));
+        EXPECT_TRUE(TimeFormat_Preview(id, true).contains(QStringLiteral("\nDatum: ")));
+        EXPECT_TRUE(TimeFormat_Preview(id, false).startsWith(QStringLiteral("Time: ")));
+        EXPECT_TRUE(TimeFormat_Preview(id, false).contains(QStringLiteral("\nDate: ")));
+    }
+    EXPECT_EQ(TimeFormat_Preview(0, true),
+              QStringLiteral("Zeit: HH:MM:SS (Beispiel: 15:48:32)\nDatum: TT.MM.JJJJ (Beispiel: 16.05.2001)"));
+    EXPECT_EQ(TimeFormat_Preview(2, false),
+              QStringLiteral("Time: H:MM:SS xx (Example: 3:48:32 PM)\nDate: M/D/YYYY (Example: 05/16/2001)"));
+    EXPECT_TRUE(TimeFormat_Preview(3, true).isEmpty());
+}
+
 } // namespace

@@ -504,8 +504,10 @@ private slots:
         QCOMPARE(m_main->statusLabel()->text(), QString());
         QVERIFY(m_main->clockTimer()->isActive());
         QVERIFY(m_main->timeLabel()->isVisible());
-        QCOMPARE(m_main->timeLabel()->text(),
-                 clockText(QDateTime(QDate(2026, 3, 5), QTime(9, 5)), 0, QLocale()));
+        // The weekday speaks the interface language, whatever the system's.
+        QCOMPARE(m_main->timeLabel()->text(), Language_IsGerman(m_trainer->app.LangPack)
+                                                  ? QStringLiteral("Donnerstag, 05.03.26 09:05")
+                                                  : QStringLiteral("Thursday, 05.03.26 09:05"));
         QVERIFY(m_main->windowControl()->isVisible());
         QVERIFY(m_main->captionLabel(0)->isVisible());
         screenshot(QStringLiteral("afterlogin"));

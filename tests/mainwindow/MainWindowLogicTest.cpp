@@ -51,6 +51,33 @@ TEST(ClockText, UsesTheLocaleForWeekdayAndMarker) {
     EXPECT_TRUE(shown.endsWith(german.pmText())) << shown.toStdString();
 }
 
+// The weekday and the marker speak the interface language, whatever the system's language;
+// a system locale of that language keeps its own conventions.
+TEST(ClockLocale, FollowsTheInterfaceLanguage) {
+    const QLocale germanSystem(QLocale::German, QLocale::Austria);
+    const QLocale britishSystem(QLocale::English, QLocale::UnitedKingdom);
+    struct Case {
+        const char *langPack;
+        QLocale system;
+        QLocale expected;
+    } const cases[] = {
+        {"/opt/lexitor/german.lng", britishSystem, QLocale(QLocale::German)},
+        {"/opt/lexitor/German.lng", britishSystem, QLocale(QLocale::German)},
+        {"/opt/lexitor/german.lng", germanSystem, germanSystem},
+        {"/opt/lexitor/english.lng", germanSystem, QLocale(QLocale::English)},
+        {"/opt/lexitor/english.lng", britishSystem, britishSystem},
+    };
+    for (const Case &c : cases) {
+        const QLocale locale = clockLocale(QString::fromLatin1(c.langPack), c.system);
+        EXPECT_EQ(locale, c.expected) << c.langPack << " on " << c.system.name().toStdString();
+    }
+    const QDateTime thursday(QDate(2026, 3, 5), QTime(9, 5));
+    EXPECT_TRUE(clockText(thursday, 0, clockLocale(QStringLiteral("german.lng"), britishSystem))
+                    .startsWith(QStringLiteral("Donnerstag, ")));
+    EXPECT_TRUE(clockText(thursday, 0, clockLocale(QStringLiteral("english.lng"), germanSystem))
+                    .startsWith(QStringLiteral("Thursday, ")));
+}
+
 // ---------------------------------------------------------------------------------------
 // Status line and settings page values
 

@@ -106,6 +106,13 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
     file.write(bytes);
 }
 
+// A picture of the window for looking at, when LEXITOR_SCREENSHOT_DIR names a folder.
+void screenshot(QWidget *window, const QString &name) {
+    const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
 QByteArray readBytes(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -125,6 +132,7 @@ private slots:
     void languageButtonSelectsPackAndItsRegion();
     void storedTimeFormatWinsOnlyAtTheOpening();
     void choosingAPackSelectsItsRegionEachTime();
+    void timeFormatPreviewSpeaksThePacksLanguage();
     void incompatiblePackIsRefused();
     void exitLeavesTheChoiceUnchanged_data();
     void exitLeavesTheChoiceUnchanged();
@@ -264,6 +272,56 @@ void StartupWindowsTest::choosingAPackSelectsItsRegionEachTime() {
     QCOMPARE(formatAfterPack, 0); // the German pack's REGION replaces the pick
     QCOMPARE(m_app.LangPack, packDir() + QStringLiteral("german.lng"));
     QCOMPARE(int(m_app.TimeFormatID), 0);
+}
+
+// The example of every time format is worded in the language of the pack chosen: German
+// words for the German pack, English words for the English one.
+void StartupWindowsTest::timeFormatPreviewSpeaksThePacksLanguage() {
+    const QStringList german = {
+        QStringLiteral("Zeit: HH:MM:SS (Beispiel: 15:48:32)\nDatum: TT.MM.JJJJ (Beispiel: 16.05.2001)"),
+        QStringLiteral("Zeit: HH:MM:SS (Beispiel: 15:48:32)\nDatum: TT/MM/JJJJ (Beispiel: 16/05/2001)"),
+        QStringLiteral("Zeit: H:MM:SS xx (Beispiel: 3:48:32 PM)\nDatum: M/T/JJJJ (Beispiel: 05/16/2001)"),
+    };
+    const QStringList english = {
+        QStringLiteral("Time: HH:MM:SS (Example: 15:48:32)\nDate: DD.MM.YYYY (Example: 16.05.2001)"),
+        QStringLiteral("Time: HH:MM:SS (Example: 15:48:32)\nDate: DD/MM/YYYY (Example: 16/05/2001)"),
+        QStringLiteral("Time: H:MM:SS xx (Example: 3:48:32 PM)\nDate: M/D/YYYY (Example: 05/16/2001)"),
+    };
+    bool ran = false;
+    QStringList shownGerman, shownEnglish;
+    QString afterPackChange;
+    whenModal<frmLangSelection>(
+        [&](frmLangSelection *dialog) {
+            auto *packs = child<QComboBox>(dialog, QStringLiteral("cmbLanguages"));
+            auto *formats = child<QComboBox>(dialog, QStringLiteral("cmbDateFormat"));
+            auto *preview = child<QPlainTextEdit>(dialog, QStringLiteral("txtDateFormat"));
+            auto readAll = [&](QStringList &shown) {
+                for (int id = 0; id < formats->count(); ++id) {
+                    formats->setCurrentIndex(id);
+                    shown.append(preview->toPlainText());
+                }
+            };
+            QTest::mouseClick(child<QToolButton>(dialog, QStringLiteral("cmdLang0")), Qt::LeftButton);
+            readAll(shownGerman);
+            screenshot(dialog, QStringLiteral("language-selection-german"));
+            // The British format stays chosen while the pack changes to the English one,
+            // whose own format is British too: the words follow the pack all the same.
+            formats->setCurrentIndex(1);
+            packs->setFocus();
+            QTest::keyClick(packs, Qt::Key_Up);
+            QCOMPARE(packs->currentText(), QStringLiteral("English"));
+            QCOMPARE(formats->currentIndex(), 1);
+            afterPackChange = preview->toPlainText();
+            readAll(shownEnglish);
+            screenshot(dialog, QStringLiteral("language-selection-english"));
+            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdAction")), Qt::LeftButton);
+        },
+        &ran);
+    QVERIFY(frmLangSelection::run(m_app, false, nullptr));
+    QVERIFY(ran);
+    QCOMPARE(shownGerman, german);
+    QCOMPARE(afterPackChange, english[1]);
+    QCOMPARE(shownEnglish, english);
 }
 
 void StartupWindowsTest::incompatiblePackIsRefused() {

@@ -253,14 +253,19 @@ QString TimeFormat_ListText(int id) {
     }
 }
 
-QString TimeFormat_Preview(int id) {
+QString TimeFormat_Preview(int id, bool german) {
+    // German words: the pattern letters are those of "Tag", "Monat" and "Jahr".
     switch (id) {
     case 0:
-        return QStringLiteral("Zeit: HH:MM:SS (Beispiel: 15:48:32)\nDatum: TT.MM.JJJJ (Beispiel: 16.05.2001)");
+        return german ? QStringLiteral("Zeit: HH:MM:SS (Beispiel: 15:48:32)\nDatum: TT.MM.JJJJ (Beispiel: 16.05.2001)")
+                      : QStringLiteral("Time: HH:MM:SS (Example: 15:48:32)\nDate: DD.MM.YYYY (Example: 16.05.2001)");
     case 1:
-        return QStringLiteral("Time: HH:MM:SS (Example: 15:48:32)\nDate: DD/MM/YYYY (Example: 16/05/2001)");
+        return german ? QStringLiteral("Zeit: HH:MM:SS (Beispiel: 15:48:32)\nDatum: TT/MM/JJJJ (Beispiel: 16/05/2001)")
+                      : QStringLiteral("Time: HH:MM:SS (Example: 15:48:32)\nDate: DD/MM/YYYY (Example: 16/05/2001)");
     case 2:
-        return QStringLiteral("Time: H:MM:SS xx (Example: 3:48:32 PM)\nDate: M/D/YYYY (Example: 05/16/2001)");
+        return german
+                   ? QStringLiteral("Zeit: H:MM:SS xx (Beispiel: 3:48:32 PM)\nDatum: M/T/JJJJ (Beispiel: 05/16/2001)")
+                   : QStringLiteral("Time: H:MM:SS xx (Example: 3:48:32 PM)\nDate: M/D/YYYY (Example: 05/16/2001)");
     default:
         return QString();
     }

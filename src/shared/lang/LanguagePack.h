@@ -137,9 +137,9 @@ inline constexpr int TimeFormat_Count = 3;
 // The entry of the time format list ("German / Deutsch", ...); empty for another id.
 QString TimeFormat_ListText(int id);
 
-// The two preview lines of a time format (time line, line break, date line); empty for
-// another id.
-QString TimeFormat_Preview(int id);
+// The two preview lines of a time format (time line, line break, date line), worded in
+// German or in English; empty for another id.
+QString TimeFormat_Preview(int id, bool german);
 
 // Shows a stored date in the time format timeFormatId. Modes: 0 "DD.MM.YYYY",
 // 1 "DD.MM.YY HH:MM", 2 "DD.MM". Format 0 returns the text unchanged; format 1 writes

@@ -223,7 +223,6 @@ bool frmLangSelection::LanguagePacks_Load() {
     }
     cmbLanguages->setCurrentIndex(selected);
     cmbDateFormat->setCurrentIndex(0);
-    TimeFormat_ShowPreview(0);
     LanguagePack_ShowInfo(selected);
     // At the opening a stored format wins over the pack's own; later choices of a pack
     // select that pack's format again.
@@ -240,6 +239,8 @@ void frmLangSelection::LanguagePack_ShowInfo(int index) {
     // A default outside the known formats preselects nothing.
     if (pack.Region >= 0 && pack.Region < TimeFormat_Count)
         cmbDateFormat->setCurrentIndex(pack.Region);
+    // The preview speaks the pack's language, also when the format stayed the same.
+    TimeFormat_ShowPreview(cmbDateFormat->currentIndex());
 }
 
 void frmLangSelection::LanguagePack_SelectByName(const QString &word) {
@@ -256,7 +257,9 @@ void frmLangSelection::LanguagePack_SelectByName(const QString &word) {
 }
 
 void frmLangSelection::TimeFormat_ShowPreview(int index) {
-    txtDateFormat->setPlainText(TimeFormat_Preview(index));
+    const int pack = cmbLanguages->currentIndex();
+    const bool german = pack >= 0 && pack < m_packs.size() && Language_IsGerman(m_packs[pack].Path);
+    txtDateFormat->setPlainText(TimeFormat_Preview(index, german));
 }
 
 void frmLangSelection::cmdLang_Click(int index) {

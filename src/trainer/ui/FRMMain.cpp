@@ -498,7 +498,7 @@ void FRMMain::Status_OutPut(const QString &statusText) {
 }
 
 void FRMMain::TimerTime_Timer() {
-    const QString text = clockText(m_now(), m_trainer.app.TimeFormatID, QLocale());
+    const QString text = clockText(m_now(), m_trainer.app.TimeFormatID, clockLocale(m_trainer.app.LangPack, QLocale()));
     if (lblTime->text() != text)
         setPlainLabel(lblTime, text);
 }

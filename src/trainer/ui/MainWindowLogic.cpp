@@ -2,6 +2,7 @@
 
 #include "shared/files/FileSystem.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/lang/LanguagePack.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 
@@ -37,6 +38,11 @@ QString clockText(const QDateTime &now, int timeFormatId, const QLocale &locale)
         text += u' ' + twoDigits(time.hour()) + u':' + twoDigits(time.minute());
     }
     return text;
+}
+
+QLocale clockLocale(const QString &langPack, const QLocale &system) {
+    const QLocale::Language interface = Language_IsGerman(langPack) ? QLocale::German : QLocale::English;
+    return system.language() == interface ? system : QLocale(interface);
 }
 
 QString Status_Format(const QString &statusText) {

@@ -20,6 +20,11 @@ struct Trainer;
 // On the 12-hour clock midnight and noon are 12.
 QString clockText(const QDateTime &now, int timeFormatId, const QLocale &locale);
 
+// The locale the clock speaks: that of the interface language (the loaded pack is German or
+// not), so that the weekday reads like the rest of the window. The system's locale is kept
+// when it has that language already; otherwise the language's own default locale.
+QLocale clockLocale(const QString &langPack, const QLocale &system);
+
 // What the status line shows for a status text: nothing for an empty text, otherwise
 // "> " followed by the text.
 QString Status_Format(const QString &statusText);

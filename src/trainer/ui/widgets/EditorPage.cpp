@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -33,27 +34,48 @@ constexpr int InputWidth = 7635;
 constexpr int InputHeight = 480;
 
 const QColor CurrentCellColour(255, 0, 0);
+const QColor InactiveCellColour(150, 150, 150);
 const QColor InputModeColour(0xE0, 0xE0, 0xE0);
 const QColor BarColour(60, 100, 170);
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// Paints the cell with the cursor in red.
+// Paints the current cells as their list shows them (CurrentCellLook).
 class CurrentCellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CurrentCellDelegate(EditorGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const CurrentCellLook look = m_grid->cellLook(index.row(), index.column());
+        if (look == CurrentCellLook::None)
+            return;
+        // A frame inside the cell: two pixels of red for the list being typed in, one of
+        // grey for the other.
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(look == CurrentCellLook::Active ? CurrentCellColour : InactiveCellColour);
+        const int width = look == CurrentCellLook::Active ? 2 : 1;
+        for (int inset = 0; inset < width; ++inset)
+            painter->drawRect(option.rect.adjusted(inset, inset, -1 - inset, -1 - inset));
+        painter->restore();
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        // The view draws no focus frame of its own: the red text marks the cell.
+        // The view draws no focus frame of its own: the delegate marks the current cells.
         option->state &= ~QStyle::State_HasFocus;
         option->state &= ~QStyle::State_Selected;
-        if (index.data(EditorListModel::CurrentCellRole).toBool()) {
+        if (m_grid->cellLook(index.row(), index.column()) == CurrentCellLook::Active) {
             option->palette.setColor(QPalette::Text, CurrentCellColour);
             option->palette.setColor(QPalette::HighlightedText, CurrentCellColour);
         }
     }
+
+private:
+    EditorGrid *m_grid;
 };
 
 void setPlain(QLabel *label, const QString &text) {
@@ -89,6 +111,20 @@ EditorGrid::EditorGrid(EditorPage &page, int list, QWidget *parent)
     rows->setMinimumWidth(Twips_ToPixels(NumberColumnWidth));
     rows->setDefaultAlignment(Qt::AlignCenter);
     setModel(page.m_editor.doc().model(list));
+}
+
+CurrentCellLook EditorGrid::cellLook(int row, int col) const {
+    const EditorController &editor = m_page.m_editor;
+    if (!editor.unitShown())
+        return CurrentCellLook::None;
+    // Red is the cell the editor marks (the cursor, or in input mode the cell being edited),
+    // and only in the list that has the input.
+    const bool marked = model()->index(row, col).data(EditorListModel::CurrentCellRole).toBool();
+    if (marked && editor.activeList() == m_list)
+        return CurrentCellLook::Active;
+    if (marked || (row == editor.cursorRow(m_list) && col == editor.cursorCol(m_list)))
+        return CurrentCellLook::Inactive;
+    return CurrentCellLook::None;
 }
 
 void EditorGrid::keyPressEvent(QKeyEvent *event) {
@@ -435,6 +471,9 @@ void EditorPage::viewChanged() {
     }
     m_shownMode = mode;
     m_shownActive = active;
+    // Which list has the input decides how both show their current cells.
+    for (EditorGrid *grid : FGList)
+        grid->viewport()->update();
     emit stateChanged();
 }
 

@@ -14,15 +14,20 @@ class QLabel;
 class EditorPage;
 struct Trainer;
 
+// How a list shows a cell: the current cell of the list being typed in (red text in a red
+// frame, visible also when the cell is empty), the current cell of the other list (a grey
+// frame), or any other cell.
+enum class CurrentCellLook { None, Active, Inactive };
+
 // One of the editor's two lists: a table view over the document's model. Typing never
 // goes through an item editor: characters, Enter and Backspace go to the controller,
-// the arrow and paging keys move the cursor as in any table. The cell with the cursor
-// shows its text in red.
+// the arrow and paging keys move the cursor as in any table.
 class EditorGrid : public QTableView {
     Q_OBJECT
 public:
     EditorGrid(EditorPage &page, int list, QWidget *parent);
     int list() const { return m_list; }
+    CurrentCellLook cellLook(int row, int col) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
