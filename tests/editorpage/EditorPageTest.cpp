@@ -183,6 +183,21 @@ private:
         m_main->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
 
+    // A new unit "Nouns" saved in the user's folder, with a result recorded for it and for
+    // its file of unknown words.
+    void saveNounsWithResults() {
+        LearningRecordsStore &records = m_trainer->session.Records;
+        records.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
+        openNewUnit();
+        type(QStringLiteral("word"));
+        saveAsScript(QStringLiteral("Nouns"));
+        clickToolbar(3);
+        QCOMPARE(records.addResult(UserName + QStringLiteral("\\Nouns.lxu"), 80, QStringLiteral("24.12.26 10:00")),
+                 RecordsSaveStatus::Ok);
+        QCOMPARE(records.addResult(UserName + QStringLiteral("\\Nouns.lx1"), 50, QStringLiteral("24.12.26 10:05")),
+                 RecordsSaveStatus::Ok);
+    }
+
     // Answers the next count questions in real message boxes with Enter, as a learner
     // does who presses Enter without reading; their texts are collected in asked.
     void pressEnterInQuestions(int count, QStringList *asked) {
@@ -385,15 +400,9 @@ private slots:
     // Yes removes the records of the unit and of its file of unknown words, No keeps them.
     void saveInPlaceRenewsLearningRecordsOnlyOnYes() {
         LearningRecordsStore &records = m_trainer->session.Records;
-        records.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
-        openNewUnit();
-        type(QStringLiteral("word"));
-        saveAsScript(QStringLiteral("Nouns"));
-        clickToolbar(3);
+        saveNounsWithResults();
         const QString unit = UserName + QStringLiteral("\\Nouns.lxu");
         const QString lx1 = UserName + QStringLiteral("\\Nouns.lx1");
-        QCOMPARE(records.addResult(unit, 80, QStringLiteral("24.12.26 10:00")), RecordsSaveStatus::Ok);
-        QCOMPARE(records.addResult(lx1, 50, QStringLiteral("24.12.26 10:05")), RecordsSaveStatus::Ok);
 
         m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No}; // 226 in place, 563 keep
         clickToolbar(3);
@@ -442,15 +451,9 @@ private slots:
     // records: renewing them needs a Yes of its own.
     void enterTwiceOnSaveInPlaceKeepsTheLearningRecords() {
         LearningRecordsStore &records = m_trainer->session.Records;
-        records.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
-        openNewUnit();
-        type(QStringLiteral("word"));
-        saveAsScript(QStringLiteral("Nouns"));
-        clickToolbar(3);
+        saveNounsWithResults();
         const QString unit = UserName + QStringLiteral("\\Nouns.lxu");
         const QString lx1 = UserName + QStringLiteral("\\Nouns.lx1");
-        QCOMPARE(records.addResult(unit, 80, QStringLiteral("24.12.26 10:00")), RecordsSaveStatus::Ok);
-        QCOMPARE(records.addResult(lx1, 50, QStringLiteral("24.12.26 10:05")), RecordsSaveStatus::Ok);
         key(Qt::Key_Down);
         type(QStringLiteral("more"));
         QVERIFY(state().Modified);
