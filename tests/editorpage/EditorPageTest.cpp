@@ -9,6 +9,7 @@
 #include "shared/lang/LanguagePack.h"
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/UserSettings.h"
+#include "shared/ui/MessageBoxPresenter.h"
 #include "shared/ui/Shell.h"
 #include "support/WhenModal.h"
 #include "trainer/manager/UnitManager.h"
@@ -35,6 +36,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -193,6 +195,33 @@ private:
             return;
         QTest::qWait(50);
         m_main->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+
+    // A new unit "Nouns" saved in the user's folder, with a result recorded for it and for
+    // its file of unknown words.
+    void saveNounsWithResults() {
+        LearningRecordsStore &records = m_trainer->session.Records;
+        records.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
+        openNewUnit();
+        type(QStringLiteral("word"));
+        saveAsScript(QStringLiteral("Nouns"));
+        clickToolbar(3);
+        QCOMPARE(records.addResult(UserName + QStringLiteral("\\Nouns.lxu"), 80, QStringLiteral("24.12.26 10:00")),
+                 RecordsSaveStatus::Ok);
+        QCOMPARE(records.addResult(UserName + QStringLiteral("\\Nouns.lx1"), 50, QStringLiteral("24.12.26 10:05")),
+                 RecordsSaveStatus::Ok);
+    }
+
+    // Answers the next count questions in real message boxes with Enter, as a learner
+    // does who presses Enter without reading; their texts are collected in asked.
+    void pressEnterInQuestions(int count, QStringList *asked) {
+        if (count == 0)
+            return;
+        whenModal<QMessageBox>(this, [this, count, asked](QMessageBox *question) {
+            asked->append(question->text());
+            pressEnterInQuestions(count - 1, asked);
+            QTest::keyClick(question, Qt::Key_Return);
+        });
     }
 
 private slots:
@@ -385,15 +414,9 @@ private slots:
     // Yes removes the records of the unit and of its file of unknown words, No keeps them.
     void saveInPlaceRenewsLearningRecordsOnlyOnYes() {
         LearningRecordsStore &records = m_trainer->session.Records;
-        records.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
-        openNewUnit();
-        type(QStringLiteral("word"));
-        saveAsScript(QStringLiteral("Nouns"));
-        clickToolbar(3);
+        saveNounsWithResults();
         const QString unit = UserName + QStringLiteral("\\Nouns.lxu");
         const QString lx1 = UserName + QStringLiteral("\\Nouns.lx1");
-        QCOMPARE(records.addResult(unit, 80, QStringLiteral("24.12.26 10:00")), RecordsSaveStatus::Ok);
-        QCOMPARE(records.addResult(lx1, 50, QStringLiteral("24.12.26 10:05")), RecordsSaveStatus::Ok);
 
         m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No}; // 226 in place, 563 keep
         clickToolbar(3);
@@ -408,6 +431,58 @@ private slots:
         LearningRecordsStore reloaded;
         reloaded.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
         QCOMPARE(reloaded.Tendencies_Find(unit), -1);
+    }
+
+    // Enter in a question whose Yes would throw the unsaved changes away keeps them: a new
+    // unit, closing it and leaving the editor each keep the unit as it is.
+    void enterInTheDiscardQuestionsKeepsTheChanges() {
+        MessageBoxPresenter::install();
+        openNewUnit();
+        type(QStringLiteral("word"));
+        QVERIFY(state().Modified);
+        const struct {
+            int textNo;
+            std::function<void()> command;
+        } commands[] = {
+            {225, [this] { clickToolbar(1); }},
+            {230, [this] { clickToolbar(10); }},
+            {224, [this] { clickPage(PageLearning); }},
+        };
+        for (const auto &c : commands) {
+            QStringList asked;
+            pressEnterInQuestions(1, &asked);
+            c.command();
+            QCOMPARE(asked.size(), 1);
+            QVERIFY2(asked[0].contains(LangText(c.textNo)), qPrintable(asked[0]));
+            QVERIFY(page()->isVisible());
+            QVERIFY(state().UnitShown);
+            QVERIFY(state().Modified);
+            QCOMPARE(cell(0, 0, 0), QStringLiteral("word"));
+        }
+    }
+
+    // Saving a unit in its own file with Enter twice saves it and keeps its learning
+    // records: renewing them needs a Yes of its own.
+    void enterTwiceOnSaveInPlaceKeepsTheLearningRecords() {
+        LearningRecordsStore &records = m_trainer->session.Records;
+        saveNounsWithResults();
+        const QString unit = UserName + QStringLiteral("\\Nouns.lxu");
+        const QString lx1 = UserName + QStringLiteral("\\Nouns.lx1");
+        key(Qt::Key_Down);
+        type(QStringLiteral("more"));
+        QVERIFY(state().Modified);
+
+        MessageBoxPresenter::install();
+        QStringList asked;
+        pressEnterInQuestions(2, &asked);
+        clickToolbar(3);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(asked[0].contains(LangText(226)), qPrintable(asked[0]));
+        QCOMPARE(asked[1], LangText(563));
+        QVERIFY(!state().Modified);
+        QVERIFY(records.Tendencies_Find(unit) >= 0);
+        QVERIFY(records.Tendencies_Find(lx1) >= 0);
+        QVERIFY(fileBytes(userDir() + QStringLiteral("/Nouns.lxu")).contains("more"));
     }
 
     // Typed and pasted text in the boxes goes through the filter; the clipboard keeps

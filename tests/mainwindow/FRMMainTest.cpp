@@ -57,11 +57,13 @@ public:
     ~RecordedMessages() override { Message_SetPresenter(nullptr); }
     MessageAnswer show(MessageIcon, const QString &text, const QString &, MessageButtons buttons) override {
         texts.append(text);
+        asked.append(buttons);
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
         return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
     }
     QStringList texts;
+    QList<MessageButtons> asked;
     QList<MessageAnswer> answers;
 };
 
@@ -387,6 +389,7 @@ private slots:
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
         m_messages->texts.clear();
+        m_messages->asked.clear();
         m_messages->answers = answers;
         whenModal<FRMLogin>(m_timers.get(), [](FRMLogin *login) { logInAt(login); });
         m_main->LoginProcess_Begin();
@@ -466,6 +469,7 @@ private slots:
         QCOMPARE(m_messages->texts.size(), 2);
         QVERIFY(m_messages->texts[0].contains(LangText(605))); // the unit has no file yet
         QCOMPARE(m_messages->texts[1], LangText(2102));
+        QCOMPARE(m_messages->asked[1], MessageButtons::YesNoDefaultNo); // Enter keeps the copy
         QCOMPARE(m_trainer->session.CurrentPage, int(PageNone));
         QVERIFY(!editorState().UnitShown);
         QVERIFY(UnitRecovery_Exists(userDir()));

@@ -350,6 +350,7 @@ TEST_F(Manager, ReplacingAUnitWithTheRecordsCheckBox) {
 
         ASSERT_EQ(messages.messages.size(), 1);
         EXPECT_EQ(messages.messages[0].text, T(561) + QStringLiteral(" \"Verbs.lxu\" ") + T(562));
+        EXPECT_EQ(messages.messages[0].buttons, MessageButtons::YesNoDefaultNo); // Enter keeps the file
         EXPECT_EQ(port.recent, QStringList{"bob\\Verbs.lxu"}); // also when declined
         if (c.replace == MessageAnswer::No) {
             EXPECT_EQ(readBytes(verbs), before);
@@ -429,6 +430,7 @@ TEST_F(Manager, SaveInPlaceAsksAboutTheRecordsWithMode2) {
         EXPECT_EQ(Files_SaveUnit(nouns, false, 2, env.context(LoadModeSave).Opening, port), UnitSaveOutcome::Saved);
         ASSERT_EQ(messages.messages.size(), 1); // no overwrite question, only the records
         EXPECT_EQ(messages.messages[0].text, T(563));
+        EXPECT_EQ(messages.messages[0].buttons, MessageButtons::YesNoDefaultNo); // Enter keeps the records
         EXPECT_EQ(port.renewed.isEmpty(), answer == MessageAnswer::No);
     }
     EXPECT_EQ(env.editor.Info.Created, "05.03.2024");

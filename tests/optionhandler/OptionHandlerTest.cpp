@@ -32,6 +32,7 @@ public:
     MessageAnswer show(MessageIcon icon, const QString &text, const QString &, MessageButtons buttons) override {
         icons.append(icon);
         texts.append(text);
+        asked.append(buttons);
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
         return answers.isEmpty() ? MessageAnswer::No : answers.takeFirst();
@@ -39,6 +40,7 @@ public:
     QList<MessageAnswer> answers;
     QList<MessageIcon> icons;
     QStringList texts;
+    QList<MessageButtons> asked;
 };
 
 const QString kStandardTest = QStringLiteral(
@@ -234,6 +236,7 @@ private slots:
         const QString question = LangText(715) + QStringLiteral("\n\"Vokabeltest\"\n") + LangText(716);
         QCOMPARE(m_messages.texts, (QStringList{question, question}));
         QCOMPARE(m_messages.icons.front(), MessageIcon::Error);
+        QCOMPARE(m_messages.asked.front(), MessageButtons::YesNoDefaultNo); // Enter keeps the old set
         QCOMPARE(QDir(m_optionsDir).entryList(QDir::Files).size(), 2); // no copy left beside it
     }
 
@@ -354,6 +357,7 @@ private slots:
         QVERIFY(ran);
         const QString question = LangText(717) + QStringLiteral("\nBeta");
         QCOMPARE(m_messages.texts, (QStringList{question, question}));
+        QCOMPARE(m_messages.asked.front(), MessageButtons::YesNoDefaultNo); // Enter keeps the set
         QCOMPARE(fileBytes(outside), QByteArray("keep\r\n"));
         QVERIFY(QFile::exists(setFile(QStringLiteral("Test.lxo1"))));
     }

@@ -261,6 +261,41 @@ private slots:
                  MessageAnswer::Cancel);
     }
 
+    // Enter gives the default button and Escape the answer that changes nothing; a question
+    // whose Yes throws something away has No as its default.
+    void messageBoxDefaultAndEscapeButtons() {
+        MessageBoxPresenter::install();
+        struct Case {
+            MessageButtons buttons;
+            QMessageBox::StandardButton defaultButton;
+            QMessageBox::StandardButton escapeButton;
+            MessageAnswer enterAnswer;
+        };
+        const Case cases[] = {
+            {MessageButtons::Ok, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok},
+            {MessageButtons::OkCancel, QMessageBox::Ok, QMessageBox::Cancel, MessageAnswer::Ok},
+            {MessageButtons::YesNo, QMessageBox::Yes, QMessageBox::No, MessageAnswer::Yes},
+            {MessageButtons::YesNoDefaultNo, QMessageBox::No, QMessageBox::No, MessageAnswer::No},
+        };
+        for (const Case &c : cases) {
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+            QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+            whenShown<QMessageBox>([&](QMessageBox *box) {
+                defaultButton = box->standardButton(box->defaultButton());
+                escapeButton = box->standardButton(box->escapeButton());
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            const MessageAnswer answer =
+                Message_Ask(MessageIcon::Warning, QStringLiteral("?"), QString(), c.buttons);
+            QCOMPARE(defaultButton, c.defaultButton);
+            QCOMPARE(escapeButton, c.escapeButton);
+            QCOMPARE(answer, c.enterAnswer);
+        }
+        Message_SetPresenter(nullptr);
+        QCOMPARE(Message_Ask(MessageIcon::Warning, QStringLiteral("?"), QString(), MessageButtons::YesNoDefaultNo),
+                 MessageAnswer::No);
+    }
+
     // The buttons Qt names itself follow the interface language.
     void messageBoxButtonsFollowTheInterfaceLanguage() {
         MessageBoxPresenter::install();

@@ -43,6 +43,7 @@ public:
     ~RecordedMessages() override { Message_SetPresenter(nullptr); }
     MessageAnswer show(MessageIcon, const QString &text, const QString &, MessageButtons buttons) override {
         texts.append(text);
+        asked.append(buttons);
         if (onShow)
             onShow();
         if (buttons == MessageButtons::Ok)
@@ -50,6 +51,7 @@ public:
         return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
     }
     QStringList texts;
+    QList<MessageButtons> asked;
     QList<MessageAnswer> answers;
     std::function<void()> onShow;
 };
@@ -591,6 +593,8 @@ private slots:
             QTest::keyClicks(w.inputBox(), QStringLiteral("re"));
             QTest::keyClick(w.inputBox(), Qt::Key_Escape);
             QCOMPARE(env.messages.texts, QStringList{T(356)});
+            // Quitting ends the main pass without results: Enter goes on with the session.
+            QCOMPARE(env.messages.asked, QList<MessageButtons>{MessageButtons::YesNoDefaultNo});
             QVERIFY(timerStoppedWhileAsked);
             QVERIFY(w.isVisible());
             QVERIFY(w.questionTimer().isActive());

@@ -13,6 +13,7 @@
 struct Message {
     MessageIcon icon;
     QString text;
+    MessageButtons buttons;
 };
 
 // Records every message; questions get the queued answers (Yes when none is left).
@@ -22,7 +23,7 @@ public:
     ~RecordedMessages() override { Message_SetPresenter(nullptr); }
     MessageAnswer show(MessageIcon icon, const QString &text, const QString &,
                        MessageButtons buttons) override {
-        messages.append({icon, text});
+        messages.append({icon, text, buttons});
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
         return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();

@@ -15,20 +15,33 @@ void writeToStandardError(const QString &text, const QString &title) {
     std::fflush(stderr);
 }
 
-// The answer a question gets when nobody can be asked: the one that changes nothing.
-MessageAnswer defaultAnswer(MessageButtons buttons) {
+} // namespace
+
+MessageAnswer Message_DefaultAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::Yes;
+    case MessageButtons::YesNoDefaultNo:
+        break;
+    }
+    return MessageAnswer::No;
+}
+
+MessageAnswer Message_SafeAnswer(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
         return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
     case MessageButtons::OkCancel:
+        return MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         break;
     }
-    return MessageAnswer::Cancel;
+    return MessageAnswer::No;
 }
-
-} // namespace
 
 void Message_SetPresenter(MessagePresenter *presenter) { g_presenter = presenter; }
 
@@ -47,5 +60,5 @@ MessageAnswer Message_Ask(MessageIcon icon, const QString &text, const QString &
     if (g_presenter)
         return g_presenter->show(icon, text, title, buttons);
     writeToStandardError(text, title);
-    return defaultAnswer(buttons);
+    return Message_SafeAnswer(buttons);
 }

@@ -19,6 +19,33 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return QMessageBox::Ok;
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
+        break;
+    }
+    return QMessageBox::Yes | QMessageBox::No;
+}
+
+QMessageBox::StandardButton boxButton(MessageAnswer answer) {
+    switch (answer) {
+    case MessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case MessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        break;
+    }
+    return QMessageBox::No;
+}
+
 } // namespace
 
 MessageAnswer MessageBoxPresenter::show(MessageIcon icon, const QString &text, const QString &title,
@@ -29,23 +56,9 @@ MessageAnswer MessageBoxPresenter::show(MessageIcon icon, const QString &text, c
     box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    switch (buttons) {
-    case MessageButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
-        break;
-    case MessageButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Cancel);
-        break;
-    case MessageButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        break;
-    }
+    box.setStandardButtons(boxButtons(buttons));
+    box.setDefaultButton(boxButton(Message_DefaultAnswer(buttons)));
+    box.setEscapeButton(boxButton(Message_SafeAnswer(buttons)));
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     const QMessageBox::StandardButton answer =
@@ -61,9 +74,7 @@ MessageAnswer MessageBoxPresenter::show(MessageIcon icon, const QString &text, c
         break;
     }
     // Cancel, or the box ended without a button: the answer that changes nothing.
-    if (buttons == MessageButtons::Ok)
-        return MessageAnswer::Ok;
-    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+    return Message_SafeAnswer(buttons);
 }
 
 void MessageBoxPresenter::install() {

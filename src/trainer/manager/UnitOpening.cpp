@@ -169,12 +169,12 @@ UnitSaveOutcome Files_SaveUnit(const QString &path, bool overwriteQuestion, int 
     if (File_Exists(path)) {
         if (overwriteQuestion &&
             Message_Ask(MessageIcon::Warning, Files_OverwriteQuestion(path), QString(),
-                        MessageButtons::YesNo) != MessageAnswer::Yes)
+                        MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
             return UnitSaveOutcome::Declined;
         if (overwriteTendDataMode == 0)
             renew = true;
         else if (overwriteTendDataMode == 2)
-            renew = Message_Ask(MessageIcon::Warning, LangText(563), QString(), MessageButtons::YesNo) ==
+            renew = Message_Ask(MessageIcon::Warning, LangText(563), QString(), MessageButtons::YesNoDefaultNo) ==
                     MessageAnswer::Yes;
     }
     if (renew) {

@@ -296,7 +296,8 @@ OptionSaveResult OptionFile_Save(const QString &optionsDir, OptionSetKind kind, 
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
         const QString question = LangText(715) + u'\n' + u'"' + setName + u'"' + u'\n' + LangText(716);
-        if (Message_Ask(MessageIcon::Error, question, QString(), MessageButtons::YesNo) != MessageAnswer::Yes) {
+        if (Message_Ask(MessageIcon::Error, question, QString(), MessageButtons::YesNoDefaultNo) !=
+            MessageAnswer::Yes) {
             result.status = OptionSaveStatus::Declined;
             return result;
         }
@@ -335,7 +336,7 @@ OptionDeleteStatus OptionFile_Delete(const QString &optionsDir, OptionSetKind ki
         return OptionDeleteStatus::Refused;
     if (ask) {
         const QString question = LangText(717) + u'\n' + setName;
-        if (Message_Ask(MessageIcon::Error, question, QString(), MessageButtons::YesNo) != MessageAnswer::Yes)
+        if (Message_Ask(MessageIcon::Error, question, QString(), MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
             return OptionDeleteStatus::Declined;
     }
     QFile file(path);

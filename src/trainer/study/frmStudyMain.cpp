@@ -693,7 +693,8 @@ void frmStudyMain::input_Focus() {
 }
 
 bool frmStudyMain::askQuit() {
-    return Message_Ask(MessageIcon::Question, LangText(356), QString(), MessageButtons::YesNo) == MessageAnswer::Yes;
+    return Message_Ask(MessageIcon::Question, LangText(356), QString(), MessageButtons::YesNoDefaultNo) ==
+           MessageAnswer::Yes;
 }
 
 void frmStudyMain::message_Show(int textNo) { Message_Show(MessageIcon::Information, LangText(textNo)); }

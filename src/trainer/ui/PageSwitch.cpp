@@ -93,7 +93,7 @@ void PageSwitch::run(int p) {
     bool left = true;
     if (p != PageEditor && current == PageEditor && m_session.Editor.UnitShown) {
         if (m_session.Editor.Modified
-            && m_port.ask(TextNo(224), MessageIcon::Warning, MessageButtons::YesNo) == MessageAnswer::No) {
+            && m_port.ask(TextNo(224), MessageIcon::Warning, MessageButtons::YesNoDefaultNo) == MessageAnswer::No) {
             // The editor stays with its unit. Its file name is kept, so that the next save
             // still goes to the unit's own file.
             stay(PageEditor);

@@ -95,7 +95,7 @@ void EditorController::Editor_Open(VocTable table, const UnitInfo &info, const Q
 
 bool EditorController::Editor_Close(bool sendMsgBox) {
     if (sendMsgBox && m_state.Modified &&
-        m_port.ask(TextNo(230), MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes)
+        m_port.ask(TextNo(230), MessageIcon::Warning, MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return false;
     m_state.UnitShown = false;
     for (int b : kDisabledByClose)
@@ -116,7 +116,7 @@ bool EditorController::Editor_ConfirmDiscard(int textNo, MessageButtons buttons)
     if (!m_state.UnitShown || !m_state.Modified)
         return true;
     const MessageAnswer answer = m_port.ask(textNo, MessageIcon::Question, buttons);
-    return buttons == MessageButtons::OkCancel ? answer != MessageAnswer::Cancel : answer != MessageAnswer::No;
+    return answer == MessageAnswer::Yes || answer == MessageAnswer::Ok;
 }
 
 void EditorController::setModified(bool modified) {

@@ -106,8 +106,9 @@ public:
     bool Editor_Close(bool sendMsgBox);
 
     // Before a command that discards the unit (new 225, load 228 question Yes/No; import
-    // 231 question OK/Cancel): with a modified unit shown, asks textNo. True to go on.
-    bool Editor_ConfirmDiscard(int textNo, MessageButtons buttons = MessageButtons::YesNo);
+    // 231 question OK/Cancel): with a modified unit shown, asks textNo. True to go on. As
+    // the answer throws the changes away, Yes/No questions have No as their default.
+    bool Editor_ConfirmDiscard(int textNo, MessageButtons buttons = MessageButtons::YesNoDefaultNo);
 
     // The unit's name in the status line again (after a dialog changed the file name or
     // the unsaved mark); an empty status line without a unit.

@@ -406,7 +406,7 @@ bool EditorFrame::Recovery_Offer() {
     const QString name = fileName.isEmpty() ? LangText(605) : u'"' + Path_ToNative(fileName) + u'"';
     const QString question = LangText(2100) + QStringLiteral("\n\n") + name + QStringLiteral("\n\n") + LangText(2101);
     if (Message_Ask(MessageIcon::Question, question, title, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        if (Message_Ask(MessageIcon::Warning, LangText(2102), title, MessageButtons::YesNo) == MessageAnswer::Yes &&
+        if (Message_Ask(MessageIcon::Warning, LangText(2102), title, MessageButtons::YesNoDefaultNo) == MessageAnswer::Yes &&
             UnitRecovery_Delete(userDir).status != RecoveryStatus::Ok)
             Message_Show(MessageIcon::Error, LangText(2105), title);
         return false;
