@@ -129,8 +129,6 @@ private:
             QVERIFY(manager.action());
         };
     }
-    // The stand-in chooses the unit called name in the user's own folder.
-    void chooseScript(const QString &name) { m_f->chooseUnit(name); }
 
     QString writeUnit(const QString &name, const VocTable &table) {
         const QString path = userDir() + u'/' + name + QStringLiteral(".lxu");
@@ -400,7 +398,7 @@ private slots:
         QVERIFY(original.contains("\"1.0<;>S<;>half<;><;>p<;>\""));
 
         clickPage(PageEditor);
-        chooseScript(QStringLiteral("Half"));
+        m_f->chooseUnit(QStringLiteral("Half"));
         clickToolbar(2);
         QCOMPARE(QApplication::focusWidget(), grid(0));
         QCOMPARE(cell(1, 0, 0), QStringLiteral("half"));
@@ -570,7 +568,7 @@ private slots:
         type(QStringLiteral("x"));
         QCOMPARE(cell(1, 0, 0), QStringLiteral("a-subx"));
 
-        chooseScript(QStringLiteral("B"));
+        m_f->chooseUnit(QStringLiteral("B"));
         clickToolbar(2); // 228: Yes
         QVERIFY(asked(228));
         QCOMPARE(m_f->managerModes, QList<int>{LoadModeEditor});

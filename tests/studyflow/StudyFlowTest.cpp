@@ -125,9 +125,6 @@ private:
         QVERIFY(UnitStore_Save(path(name), t, info).ok);
     }
 
-    // The stand-in for the unit manager chooses the unit called name in the user's folder.
-    void chooseScript(const QString &name, bool onlyUnknown = false) { m_f->chooseUnit(name, onlyUnknown); }
-
     void clickPage(int i) { m_f->clickPage(i); }
     template <class T>
     T *control(QWidget *page, const QString &name) {
@@ -183,7 +180,7 @@ private slots:
 
         click(control<QRadioButton>(learning(), QStringLiteral("OPTOption2_6"))); // fixed order
         QCOMPARE(learning()->state().vocOrder, int(VocOrder_Fixed));
-        chooseScript(QStringLiteral("Tiere"));
+        m_f->chooseUnit(QStringLiteral("Tiere"));
         click(control<QPushButton>(learning(), QStringLiteral("CMDAction_9")));
         QCOMPARE(m_f->managerModes, QList<int>{LoadModeLearning});
         QCOMPARE(trainer().session.UnitLoadMode, int(LoadModeImport));
@@ -247,7 +244,7 @@ private slots:
         QVERIFY(!test()->cmdStart()->isEnabled());
 
         for (const QString &name : {QStringLiteral("Haus"), QStringLiteral("Baum")}) {
-            chooseScript(name);
+            m_f->chooseUnit(name);
             click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
         }
         QCOMPARE(m_f->managerModes, (QList<int>{LoadModeTestList, LoadModeTestList}));
@@ -316,7 +313,7 @@ private slots:
         QCOMPARE(listed().size(), 2);
 
         // Only the words not known, added as the unit's ".lx1".
-        chooseScript(QStringLiteral("Haus"), true);
+        m_f->chooseUnit(QStringLiteral("Haus"), true);
         click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
         QCOMPARE(listed().last(), UserName + QStringLiteral("\\Haus*"));
 
@@ -352,7 +349,7 @@ private slots:
     void enterOnThePageStartsTheTest() {
         writeUnit(QStringLiteral("Haus"), {{QStringLiteral("house"), QStringLiteral("Haus")}});
         clickPage(PageTest);
-        chooseScript(QStringLiteral("Haus"));
+        m_f->chooseUnit(QStringLiteral("Haus"));
         click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
         QCheckBox *signal = control<QCheckBox>(test(), QStringLiteral("chkCheck_1"));
         signal->setFocus();
@@ -400,7 +397,7 @@ private slots:
     void unitTooNewForTheTest() {
         writeUnit(QStringLiteral("Neu"), {{QStringLiteral("new"), QStringLiteral("neu")}});
         clickPage(PageTest);
-        chooseScript(QStringLiteral("Neu"));
+        m_f->chooseUnit(QStringLiteral("Neu"));
         click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
         QFile file(path(QStringLiteral("Neu")));
         QVERIFY(file.open(QIODevice::ReadOnly));
