@@ -3,14 +3,11 @@
 // manager's dialog is stood in for by its own logic (UnitManager) acting on the same
 // context and port the window passes to the dialog.
 
-#include "shared/errors/Messages.h"
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
-#include "shared/lang/LanguagePack.h"
-#include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/MessageBoxPresenter.h"
-#include "shared/ui/Shell.h"
+#include "support/MainWindowFixture.h"
 #include "support/WhenModal.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/manager/frmFileHandler.h"
@@ -28,7 +25,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -37,7 +33,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -46,28 +41,7 @@
 
 namespace {
 
-const QString UserName = QStringLiteral("Anna");
-
-// Records every message; questions get the queued answers (Yes when none is left).
-class RecordedMessages : public MessagePresenter {
-public:
-    RecordedMessages() { Message_SetPresenter(this); }
-    ~RecordedMessages() override { Message_SetPresenter(nullptr); }
-    MessageAnswer show(MessageIcon, const QString &text, const QString &, MessageButtons buttons) override {
-        texts.append(text);
-        if (buttons == MessageButtons::Ok)
-            return MessageAnswer::Ok;
-        return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
-    }
-    bool asked(int textNo) const {
-        for (const QString &text : texts)
-            if (text.contains(LangText(textNo)))
-                return true;
-        return false;
-    }
-    QStringList texts;
-    QList<MessageAnswer> answers;
-};
+const QString &UserName = MainWindowFixture::UserName;
 
 QByteArray fileBytes(const QString &path) {
     QFile file(path);
@@ -89,30 +63,32 @@ class EditorPageTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_base;
-    std::unique_ptr<MemorySettingsStore> m_store;
-    std::unique_ptr<Trainer> m_trainer;
-    std::unique_ptr<RecordedMessages> m_messages;
-    std::unique_ptr<FRMMain> m_main;
+    std::unique_ptr<MainWindowFixture> m_f;
     int m_beeps = 0;
-    // What the stand-in for the unit manager's dialog does once it is open, and the modes
-    // it was opened for.
-    std::function<void(UnitManager &)> m_managerScript;
-    QList<int> m_managerModes;
 
-    EditorPage *page() { return m_main->editorFrame()->editorPage(); }
+    FRMMain *window() { return m_f->window.get(); }
+    Trainer &trainer() { return m_f->trainer; }
+    RecordedMessages &messages() { return m_f->messages; }
+    // Whether a message held the text textNo.
+    bool asked(int textNo) {
+        for (const QString &text : m_f->messages.texts())
+            if (text.contains(LangText(textNo)))
+                return true;
+        return false;
+    }
+    EditorPage *page() { return window()->editorFrame()->editorPage(); }
     EditorController &editor() { return page()->editor(); }
     EditorGrid *grid(int list) { return page()->grid(list); }
     EditorInputBox *box(int list) { return page()->inputBox(list); }
-    const EditorState &state() { return m_trainer->session.Editor; }
-    UserSettings &user() { return m_trainer->users[1]; }
-    QString userDir() { return m_trainer->app.DataRoot + u'/' + UserName; }
+    const EditorState &state() { return trainer().session.Editor; }
+    UserSettings &user() { return m_f->user(); }
+    QString userDir() { return m_f->userDir(); }
     QString cell(int list, int row, int col) {
         return grid(list)->model()->index(row, col).data().toString();
     }
 
     void clickToolbar(int button) {
-        QAction *action = m_main->editorFrame()->toolbarAction(button);
+        QAction *action = window()->editorFrame()->toolbarAction(button);
         QVERIFY(action->isEnabled());
         QToolButton *toolButton = nullptr;
         for (QObject *object : action->associatedObjects())
@@ -138,7 +114,7 @@ private:
         QVERIFY(target);
         QTest::keyClicks(target, text);
     }
-    void clickPage(int p) { QTest::mouseClick(m_main->pageButton(p), Qt::LeftButton); }
+    void clickPage(int p) { m_f->clickPage(p); }
 
     // A new unit on the editor page.
     void openNewUnit() {
@@ -150,20 +126,8 @@ private:
 
     // The stand-in for the dialog saves under name in the user's own folder.
     void saveAsScript(const QString &name) {
-        m_managerScript = [name](UnitManager &manager) {
+        m_f->managerScript = [name](UnitManager &manager) {
             manager.fileNameEdited(name);
-            QVERIFY(manager.action());
-        };
-    }
-    // The stand-in chooses the unit called name in the user's own folder.
-    void chooseScript(const QString &name) {
-        m_managerScript = [name](UnitManager &manager) {
-            int found = -1;
-            for (int i = 0; i < manager.items().size(); ++i)
-                if (manager.items()[i].Name == name)
-                    found = i;
-            QVERIFY2(found >= 0, qPrintable(name));
-            manager.itemClicked(found);
             QVERIFY(manager.action());
         };
     }
@@ -189,19 +153,11 @@ private:
         return n;
     }
 
-    void screenshot(const QString &name) {
-        const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QTest::qWait(50);
-        m_main->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-    }
-
     // A new unit "Nouns" saved in the user's folder, with a result recorded for it and for
     // its file of unknown words.
     void saveNounsWithResults() {
-        LearningRecordsStore &records = m_trainer->session.Records;
-        records.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
+        LearningRecordsStore &records = trainer().session.Records;
+        records.load(Users_OptionsDir(trainer().app, UserName), trainer().app.DataRoot);
         openNewUnit();
         type(QStringLiteral("word"));
         saveAsScript(QStringLiteral("Nouns"));
@@ -217,7 +173,7 @@ private:
     void pressEnterInQuestions(int count, QStringList *asked) {
         if (count == 0)
             return;
-        whenModal<QMessageBox>(this, [this, count, asked](QMessageBox *question) {
+        whenModal<QMessageBox>(m_f->timers.get(), [this, count, asked](QMessageBox *question) {
             asked->append(question->text());
             pressEnterInQuestions(count - 1, asked);
             QTest::keyClick(question, Qt::Key_Return);
@@ -226,51 +182,14 @@ private:
 
 private slots:
     void init() {
-        m_base = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<MemorySettingsStore>();
-        m_trainer = std::make_unique<Trainer>(*m_store);
-        m_messages = std::make_unique<RecordedMessages>();
-        AppSettings &app = m_trainer->app;
-        app.ProgramVersion = QStringLiteral("2.05");
-        app.ProgramTitle = QStringLiteral("Lexitor 2.05");
-        app.ProgramDir = QStringLiteral(LEXITOR_PROGRAM_DIR "/");
-        AppSettings_SetUserBaseDir(app, m_base->path());
-        QVERIFY(Settings_CheckUserDirs(app));
-        const QString pack = QStringLiteral(LEXITOR_PROGRAM_DIR "/") +
-                             qEnvironmentVariable("LEXITOR_TEST_PACK", QStringLiteral("german.lng"));
-        QVERIFY(LanguagePack_Load(pack).ok);
-        app.LangPack = pack;
-        m_trainer->users.append(User_NewRecord(UserName, QString(), false, app.DefaultFont));
-        QVERIFY(Users_CreateDir(app, UserName));
-        Shell_SetOpener([](const QUrl &) { return true; });
-        m_main = std::make_unique<FRMMain>(*m_trainer);
+        m_f = std::make_unique<MainWindowFixture>();
         m_beeps = 0;
         page()->onBeep = [this] { ++m_beeps; };
-        m_managerModes.clear();
-        m_managerScript = nullptr;
-        m_main->unitManager().setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
-            m_managerModes.append(context.Mode);
-            UnitManager manager(context, port);
-            manager.open();
-            if (m_managerScript)
-                m_managerScript(manager);
-            manager.close();
-        });
-        m_trainer->session.CurrentUser = 1;
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-        m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        m_f->standInForTheUnitManager();
+        m_f->showLoggedIn();
     }
 
-    void cleanup() {
-        m_main.reset();
-        Shell_SetOpener({});
-        m_messages.reset();
-        m_trainer.reset();
-        m_store.reset();
-        m_base.reset();
-    }
+    void cleanup() { m_f.reset(); }
 
     // A unit typed with a gap, sub entries, a dropped half sub entry and an edit in the
     // input box; saved under a name, closed, opened from the recent files and saved in
@@ -292,7 +211,7 @@ private slots:
         QVERIFY(grid(0)->model()->index(0, 1).data(EditorListModel::CurrentCellRole).toBool());
         QCOMPARE(box(0)->toPlainText(), QStringLiteral("Haus|"));
         QCOMPARE(page()->cellLabel(0)->text(), LangText(216) + QStringLiteral("  [1]:"));
-        QVERIFY(m_main->statusLabel()->text().endsWith(QStringLiteral(" *")));
+        QVERIFY(window()->statusLabel()->text().endsWith(QStringLiteral(" *")));
         // Enter goes to the next row (which grows the list below the filled row); row 2
         // stays empty, the unit continues in row 3.
         key(Qt::Key_Return);
@@ -335,20 +254,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), grid(0));
         QVERIFY(box(0)->isReadOnly());
         QCOMPARE(cell(0, 2, 1), QStringLiteral("gehen, ging"));
-        screenshot(QStringLiteral("editor-typed"));
+        m_f->screenshot(QStringLiteral("editor-typed"));
 
         // Save: no file yet, so the unit manager opens for a name.
         saveAsScript(QStringLiteral("Verbs"));
         clickToolbar(3);
-        QCOMPARE(m_managerModes, QList<int>{LoadModeSave});
+        QCOMPARE(m_f->managerModes, QList<int>{LoadModeSave});
         const QString path = userDir() + QStringLiteral("/Verbs.lxu");
         QVERIFY(QFile::exists(path));
         QCOMPARE(state().FileName, stored(QStringLiteral("Verbs")));
         QVERIFY(!state().Modified);
-        QCOMPARE(m_main->statusLabel()->text(),
+        QCOMPARE(window()->statusLabel()->text(),
                  QStringLiteral("> ") + LangText(606) + u' ' + UserName + QStringLiteral("/Verbs"));
         QCOMPARE(user().RecentFiles[0], stored(QStringLiteral("Verbs")));
-        QCOMPARE(m_main->editorFrame()->loadMenu()->actions().size(), 1);
+        QCOMPARE(window()->editorFrame()->loadMenu()->actions().size(), 1);
 
         // The file: Windows-1252, CR LF, the empty row 2 kept as a gap in the numbers, the
         // half sub entry dropped.
@@ -361,12 +280,12 @@ private slots:
 
         clickToolbar(10); // close: nothing to ask
         QVERIFY(!page()->isVisible());
-        QVERIFY(m_messages->texts.isEmpty());
+        QVERIFY(messages().texts().isEmpty());
 
         // Opened again from the recent files, without the dialog, and saved in place.
-        m_main->editorFrame()->toolbarAction(2)->menu()->actions().at(0)->trigger();
+        window()->editorFrame()->toolbarAction(2)->menu()->actions().at(0)->trigger();
         QVERIFY(page()->isVisible());
-        QCOMPARE(m_managerModes.size(), 1);
+        QCOMPARE(m_f->managerModes.size(), 1);
         // Readers ignore the entry numbers: the reloaded unit has no gap any more.
         QCOMPARE(cell(0, 1, 1), QStringLiteral("gehen, ging"));
         QCOMPARE(grid(0)->model()->rowCount(), 4);
@@ -374,10 +293,10 @@ private slots:
         QVERIFY(!state().Modified);
         QFile::remove(path);
         clickToolbar(3);
-        QVERIFY(m_messages->asked(226));
-        QCOMPARE(m_managerModes.size(), 1); // saved in place
+        QVERIFY(asked(226));
+        QCOMPARE(m_f->managerModes.size(), 1); // saved in place
         QCOMPARE(fileBytes(path), head + "\"2" + last);
-        QCOMPARE(m_trainer->session.UnitLoadMode, int(LoadModeImport));
+        QCOMPARE(trainer().session.UnitLoadMode, int(LoadModeImport));
     }
 
     // An edit still in the input box goes into the file, whether saved under a name or in
@@ -399,37 +318,37 @@ private slots:
         clickToolbar(3); // 226: Yes, in place
         QCOMPARE(UnitStore_Load(path).table[0].Foreign, QStringLiteral("words!"));
         QVERIFY(!state().Modified);
-        QCOMPARE(m_managerModes.size(), 1);
+        QCOMPARE(m_f->managerModes.size(), 1);
         box(0)->setFocus();
         key(Qt::Key_Return);
         QCOMPARE(cell(0, 0, 0), QStringLiteral("words!"));
         QVERIFY(!state().Modified);
 
         // Save as always asks the unit manager for a name.
-        m_main->editorFrame()->saveAsAction()->trigger();
-        QCOMPARE(m_managerModes, (QList<int>{LoadModeSave, LoadModeSave}));
+        window()->editorFrame()->saveAsAction()->trigger();
+        QCOMPARE(m_f->managerModes, (QList<int>{LoadModeSave, LoadModeSave}));
     }
 
     // Saving in place over a unit asks whether its learning records are to be renewed:
     // Yes removes the records of the unit and of its file of unknown words, No keeps them.
     void saveInPlaceRenewsLearningRecordsOnlyOnYes() {
-        LearningRecordsStore &records = m_trainer->session.Records;
+        LearningRecordsStore &records = trainer().session.Records;
         saveNounsWithResults();
         const QString unit = UserName + QStringLiteral("\\Nouns.lxu");
         const QString lx1 = UserName + QStringLiteral("\\Nouns.lx1");
 
-        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No}; // 226 in place, 563 keep
+        messages().answers = {MessageAnswer::Yes, MessageAnswer::No}; // 226 in place, 563 keep
         clickToolbar(3);
-        QVERIFY(m_messages->asked(563));
+        QVERIFY(asked(563));
         QVERIFY(records.Tendencies_Find(unit) >= 0);
         QVERIFY(records.Tendencies_Find(lx1) >= 0);
 
-        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::Yes}; // 226 in place, 563 renew
+        messages().answers = {MessageAnswer::Yes, MessageAnswer::Yes}; // 226 in place, 563 renew
         clickToolbar(3);
         QCOMPARE(records.Tendencies_Find(unit), -1);
         QCOMPARE(records.Tendencies_Find(lx1), -1);
         LearningRecordsStore reloaded;
-        reloaded.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
+        reloaded.load(Users_OptionsDir(trainer().app, UserName), trainer().app.DataRoot);
         QCOMPARE(reloaded.Tendencies_Find(unit), -1);
     }
 
@@ -464,7 +383,7 @@ private slots:
     // Saving a unit in its own file with Enter twice saves it and keeps its learning
     // records: renewing them needs a Yes of its own.
     void enterTwiceOnSaveInPlaceKeepsTheLearningRecords() {
-        LearningRecordsStore &records = m_trainer->session.Records;
+        LearningRecordsStore &records = trainer().session.Records;
         saveNounsWithResults();
         const QString unit = UserName + QStringLiteral("\\Nouns.lxu");
         const QString lx1 = UserName + QStringLiteral("\\Nouns.lx1");
@@ -566,7 +485,7 @@ private slots:
         QVERIFY(original.contains("\"1.0<;>S<;>half<;><;>p<;>\""));
 
         clickPage(PageEditor);
-        chooseScript(QStringLiteral("Half"));
+        m_f->chooseUnit(QStringLiteral("Half"));
         clickToolbar(2);
         QCOMPARE(QApplication::focusWidget(), grid(0));
         QCOMPARE(cell(1, 0, 0), QStringLiteral("half"));
@@ -575,7 +494,7 @@ private slots:
         key(Qt::Key_Up);
         key(Qt::Key_Up);
         QCOMPARE(cell(1, 0, 0), QStringLiteral("half"));
-        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No}; // 226 in place, 563 keep the records
+        messages().answers = {MessageAnswer::Yes, MessageAnswer::No}; // 226 in place, 563 keep the records
         clickToolbar(3);
         QCOMPARE(fileBytes(path), original);
 
@@ -585,17 +504,17 @@ private slots:
         key(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), grid(0));
         QVERIFY(!state().Modified);
-        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No};
+        messages().answers = {MessageAnswer::Yes, MessageAnswer::No};
         clickToolbar(3);
         QCOMPARE(fileBytes(path), withoutHalf);
 
         // Saved from inside the sub list: the same for a sub entry with a meaning only.
         table[0].Subs[0] = SubVoc{QString(), QStringLiteral("meaning only"), QString(), QString()};
         writeUnit(QStringLiteral("Half"), table);
-        QVERIFY(m_main->editorFrame()->Editor_OpenFile(path));
+        QVERIFY(window()->editorFrame()->Editor_OpenFile(path));
         key(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), grid(1));
-        m_messages->answers = {MessageAnswer::Yes, MessageAnswer::No};
+        messages().answers = {MessageAnswer::Yes, MessageAnswer::No};
         clickToolbar(3);
         QCOMPARE(fileBytes(path), withoutHalf);
     }
@@ -624,27 +543,27 @@ private slots:
         clickToolbar(3);
         type(QStringLiteral("e"));
         QVERIFY(state().Modified);
-        m_messages->answers = {MessageAnswer::No};
+        messages().answers = {MessageAnswer::No};
         clickPage(PageSettings);
-        QVERIFY(m_messages->asked(224));
-        QCOMPARE(m_trainer->session.CurrentPage, int(PageEditor));
+        QVERIFY(asked(224));
+        QCOMPARE(trainer().session.CurrentPage, int(PageEditor));
         QVERIFY(page()->isVisible());
         QCOMPARE(cell(0, 0, 0), QStringLiteral("Tische"));
         QCOMPARE(state().FileName, stored(QStringLiteral("Moebel")));
-        QVERIFY(m_main->statusLabel()->text().contains(QStringLiteral("Moebel")));
+        QVERIFY(window()->statusLabel()->text().contains(QStringLiteral("Moebel")));
         // Ending the session asks the same.
-        m_messages->texts.clear();
-        m_messages->answers = {MessageAnswer::No};
+        messages().messages.clear();
+        messages().answers = {MessageAnswer::No};
         clickPage(PageLogOut);
-        QVERIFY(m_messages->asked(224));
-        QCOMPARE(m_trainer->session.CurrentUser, 1);
+        QVERIFY(asked(224));
+        QCOMPARE(trainer().session.CurrentUser, 1);
         QVERIFY(page()->isVisible());
         // Yes closes the unit and shows the other page.
-        m_messages->answers = {MessageAnswer::Yes};
+        messages().answers = {MessageAnswer::Yes};
         clickPage(PageSettings);
-        QCOMPARE(m_trainer->session.CurrentPage, int(PageSettings));
+        QCOMPARE(trainer().session.CurrentPage, int(PageSettings));
         QVERIFY(!state().UnitShown);
-        QVERIFY(!m_main->editorFrame()->keyBar()->isVisible());
+        QVERIFY(!window()->editorFrame()->keyBar()->isVisible());
         QCOMPARE(UnitStore_Load(userDir() + QStringLiteral("/Moebel.lxu")).table[0].Foreign,
                  QStringLiteral("Tisch"));
     }
@@ -658,15 +577,15 @@ private slots:
             int textNo;
         } cases[] = {{1, 225}, {2, 228}, {10, 230}};
         for (const auto &c : cases) {
-            m_messages->texts.clear();
-            m_messages->answers = {MessageAnswer::No};
+            messages().messages.clear();
+            messages().answers = {MessageAnswer::No};
             clickToolbar(c.button);
-            QVERIFY2(m_messages->asked(c.textNo), qPrintable(QString::number(c.textNo)));
+            QVERIFY2(asked(c.textNo), qPrintable(QString::number(c.textNo)));
             QCOMPARE(cell(0, 0, 0), QStringLiteral("Stuhl"));
             QVERIFY(page()->isVisible());
         }
-        QVERIFY(m_managerModes.isEmpty());
-        m_messages->answers = {MessageAnswer::Yes};
+        QVERIFY(m_f->managerModes.isEmpty());
+        messages().answers = {MessageAnswer::Yes};
         clickToolbar(1);
         QCOMPARE(cell(0, 0, 0), QString());
         QVERIFY(!state().Modified);
@@ -680,10 +599,10 @@ private slots:
         for (int i = 1; i <= 11; ++i)
             writeUnit(QStringLiteral("u%1").arg(i, 2, 10, QChar(u'0')), {entry(QStringLiteral("w%1").arg(i), QStringLiteral("m"))});
         for (int i = 1; i <= 11; ++i)
-            QVERIFY(m_main->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/u%1.lxu").arg(i, 2, 10, QChar(u'0'))));
+            QVERIFY(window()->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/u%1.lxu").arg(i, 2, 10, QChar(u'0'))));
         QCOMPARE(user().RecentFiles[0], stored(QStringLiteral("u11")));
         QCOMPARE(user().RecentFiles[9], stored(QStringLiteral("u02")));
-        QMenu *menu = m_main->editorFrame()->loadMenu();
+        QMenu *menu = window()->editorFrame()->loadMenu();
         QCOMPARE(menu->actions().size(), 10);
         QCOMPARE(menu->actions().at(0)->text(), UserName + QStringLiteral("/u11.lxu"));
 
@@ -699,26 +618,26 @@ private slots:
         // A modified unit: the load asks first, No keeps it.
         clickCell(0, 0, 0);
         type(QStringLiteral("!"));
-        m_messages->answers = {MessageAnswer::No};
+        messages().answers = {MessageAnswer::No};
         menu->actions().at(1)->trigger();
-        QVERIFY(m_messages->asked(228));
+        QVERIFY(asked(228));
         QCOMPARE(cell(0, 0, 0), QStringLiteral("w5!"));
 
         // A unit deleted after the menu was built.
         QVERIFY(QFile::remove(userDir() + QStringLiteral("/u03.lxu")));
-        m_messages->texts.clear();
+        messages().messages.clear();
         QAction *gone = nullptr;
         for (QAction *item : menu->actions())
             if (item->data().toString() == stored(QStringLiteral("u03")))
                 gone = item;
         QVERIFY(gone);
         gone->trigger();
-        QVERIFY(m_messages->asked(232));
-        QVERIFY(!m_messages->asked(228));
+        QVERIFY(asked(232));
+        QVERIFY(!asked(228));
         QCOMPARE(state().FileName, stored(QStringLiteral("u05")));
         QCOMPARE(cell(0, 0, 0), QStringLiteral("w5!"));
         // Entering the page builds the menu without it.
-        m_main->editorFrame()->Editor_AddRecentFilesToLoadMenue();
+        window()->editorFrame()->Editor_AddRecentFilesToLoadMenue();
         QCOMPARE(menu->actions().size(), 9);
     }
 
@@ -730,16 +649,16 @@ private slots:
                                               {QStringLiteral("b-sub1"), QStringLiteral("b-sub2")}),
                                         entry(QStringLiteral("c"), QStringLiteral("3"), {QStringLiteral("c-sub")})});
         clickPage(PageEditor);
-        QVERIFY(m_main->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/A.lxu")));
+        QVERIFY(window()->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/A.lxu")));
         QCOMPARE(cell(1, 0, 0), QStringLiteral("a-sub"));
         key(Qt::Key_Backtab);
         type(QStringLiteral("x"));
         QCOMPARE(cell(1, 0, 0), QStringLiteral("a-subx"));
 
-        chooseScript(QStringLiteral("B"));
+        m_f->chooseUnit(QStringLiteral("B"));
         clickToolbar(2); // 228: Yes
-        QVERIFY(m_messages->asked(228));
-        QCOMPARE(m_managerModes, QList<int>{LoadModeEditor});
+        QVERIFY(asked(228));
+        QCOMPARE(m_f->managerModes, QList<int>{LoadModeEditor});
         QCOMPARE(state().FileName, stored(QStringLiteral("B")));
         QCOMPARE(cell(0, 0, 0), QStringLiteral("b"));
         QCOMPARE(cell(1, 0, 0), QStringLiteral("b-sub1"));
@@ -751,7 +670,7 @@ private slots:
         key(Qt::Key_Backtab);
         key(Qt::Key_Down);
         QCOMPARE(cell(1, 0, 0), QStringLiteral("c-sub"));
-        m_messages->answers = {MessageAnswer::Yes};
+        messages().answers = {MessageAnswer::Yes};
         clickToolbar(3); // in place
         const UnitLoadResult b = UnitStore_Load(userDir() + QStringLiteral("/B.lxu"));
         QCOMPARE(b.table[0].Subs[0].Foreign, QStringLiteral("b-sub1!"));
@@ -773,9 +692,9 @@ private slots:
         file.close();
         writeUnit(QStringLiteral("Now"), {entry(QStringLiteral("n"), QStringLiteral("o"))});
         clickPage(PageEditor);
-        QVERIFY(m_main->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/Now.lxu")));
-        QVERIFY(!m_main->editorFrame()->Editor_OpenFile(path));
-        QVERIFY(m_messages->asked(565));
+        QVERIFY(window()->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/Now.lxu")));
+        QVERIFY(!window()->editorFrame()->Editor_OpenFile(path));
+        QVERIFY(asked(565));
         QVERIFY(!state().UnitShown);
         QVERIFY(!page()->isVisible());
         QVERIFY(state().FileName.isEmpty());
@@ -785,15 +704,15 @@ private slots:
 
     // Saving under a name and opening again through the unit manager's own dialog.
     void throughTheUnitManagerDialog() {
-        m_main->unitManager().setFileHandlerRunner({});
+        window()->unitManager().setFileHandlerRunner({});
         openNewUnit();
         type(QStringLiteral("Baum"));
         key(Qt::Key_Tab);
         type(QStringLiteral("tree"));
         bool saved = false;
-        whenModal<frmFileHandler>(m_main.get(), [&](frmFileHandler *dialog) {
+        whenModal<frmFileHandler>(window(), [&](frmFileHandler *dialog) {
             QTest::keyClicks(dialog->txtFileName, QStringLiteral("Natur"));
-            screenshot(QStringLiteral("manager-save"));
+            m_f->screenshot(QStringLiteral("manager-save"));
             QTest::mouseClick(dialog->cmdAction[0], Qt::LeftButton);
             saved = true;
         });
@@ -806,7 +725,7 @@ private slots:
         QCOMPARE(cell(0, 0, 0), QString());
 
         bool opened = false;
-        whenModal<frmFileHandler>(m_main.get(), [&](frmFileHandler *dialog) {
+        whenModal<frmFileHandler>(window(), [&](frmFileHandler *dialog) {
             QTreeWidget *list = dialog->lvFileList;
             QTreeWidgetItem *unit = nullptr;
             for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -821,7 +740,7 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(state().FileName, stored(QStringLiteral("Natur")));
         QCOMPARE(cell(0, 0, 1), QStringLiteral("tree"));
-        QCOMPARE(m_main->statusLabel()->text(),
+        QCOMPARE(window()->statusLabel()->text(),
                  QStringLiteral("> ") + LangText(606) + u' ' + UserName + QStringLiteral("/Natur"));
     }
 
@@ -844,7 +763,7 @@ private slots:
         int shot = 0;
         for (const Step &step : steps) {
             step.act();
-            screenshot(QStringLiteral("editor-current-cells-%1").arg(++shot));
+            m_f->screenshot(QStringLiteral("editor-current-cells-%1").arg(++shot));
             for (int list = 0; list < 2; ++list) {
                 const QString where = QString::fromLatin1(step.what) + QStringLiteral(", list ") + QString::number(list);
                 EditorGrid *g = grid(list);
@@ -868,7 +787,7 @@ private slots:
     void keyBar() {
         user().ButtonHelpActive = true;
         openNewUnit();
-        QWidget *bar = m_main->editorFrame()->keyBar();
+        QWidget *bar = window()->editorFrame()->keyBar();
         QVERIFY(bar->isVisible());
         auto *enterHint = bar->findChild<QLabel *>(QStringLiteral("lblbtnhelp_2"));
         auto *tabHint = bar->findChild<QLabel *>(QStringLiteral("lblbtnhelp_0"));
@@ -882,7 +801,7 @@ private slots:
         QVERIFY(!bar->isVisible());
         key(Qt::Key_F3);
         QVERIFY(bar->isVisible());
-        screenshot(QStringLiteral("editor-keybar"));
+        m_f->screenshot(QStringLiteral("editor-keybar"));
     }
 };
 

@@ -4,17 +4,13 @@
 // that drives its rules (choosing a listed unit, the learning-records button); everything
 // else is the program's own windows over a temporary data root.
 
-#include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
-#include "shared/settings/MemorySettingsStore.h"
-#include "shared/settings/Passwords.h"
 #include "shared/settings/UserSettings.h"
-#include "shared/ui/Shell.h"
+#include "support/MainWindowFixture.h"
 #include "support/WhenModal.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
-#include "trainer/startup/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/study/StudyRandom.h"
@@ -34,7 +30,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -44,7 +39,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,23 +47,7 @@
 
 namespace {
 
-const QString UserName = QStringLiteral("Anna");
-const QString UserPassword = QStringLiteral("geheim");
-
-// Records every message; questions get the queued answers (Yes when none is left).
-class RecordedMessages : public MessagePresenter {
-public:
-    RecordedMessages() { Message_SetPresenter(this); }
-    ~RecordedMessages() override { Message_SetPresenter(nullptr); }
-    MessageAnswer show(MessageIcon, const QString &text, const QString &, MessageButtons buttons) override {
-        texts.append(text);
-        if (buttons == MessageButtons::Ok)
-            return MessageAnswer::Ok;
-        return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
-    }
-    QStringList texts;
-    QList<MessageAnswer> answers;
-};
+const QString &UserName = MainWindowFixture::UserName;
 
 // Acts on the modal window of that class once it is open and ready, made the active window
 // first.
@@ -119,17 +97,14 @@ class StudyFlowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_base;
-    std::unique_ptr<MemorySettingsStore> m_store;
-    std::unique_ptr<Trainer> m_trainer;
-    std::unique_ptr<RecordedMessages> m_messages;
-    std::unique_ptr<FRMMain> m_main;
-    std::unique_ptr<QObject> m_timers;
+    std::unique_ptr<MainWindowFixture> m_f;
     StudyRandom_Sequence m_random{QList<int>{0}};
-    QList<int> m_managerModes;
-    std::function<void(UnitManager &)> m_managerScript;
 
-    QString userDir() const { return Users_UserDir(m_trainer->app, UserName); }
+    FRMMain *window() { return m_f->window.get(); }
+    Trainer &trainer() { return m_f->trainer; }
+    QObject *timers() { return m_f->timers.get(); }
+
+    QString userDir() const { return m_f->userDir(); }
     QString path(const QString &name, const QString &ext = QStringLiteral(".lxu")) const {
         return userDir() + u'/' + name + ext;
     }
@@ -150,22 +125,7 @@ private:
         QVERIFY(UnitStore_Save(path(name), t, info).ok);
     }
 
-    // The stand-in for the unit manager chooses the unit called name in the user's folder.
-    void chooseScript(const QString &name, bool onlyUnknown = false) {
-        m_managerScript = [name, onlyUnknown](UnitManager &manager) {
-            int found = -1;
-            for (int i = 0; i < manager.items().size(); ++i)
-                if (manager.items()[i].Name == name)
-                    found = i;
-            QVERIFY2(found >= 0, qPrintable(name));
-            manager.itemClicked(found);
-            if (onlyUnknown)
-                manager.onlyUnknownToggled(true);
-            QVERIFY(manager.action());
-        };
-    }
-
-    void clickPage(int i) { QTest::mouseClick(m_main->pageButton(i), Qt::LeftButton); }
+    void clickPage(int i) { m_f->clickPage(i); }
     template <class T>
     T *control(QWidget *page, const QString &name) {
         T *found = page->findChild<T *>(name);
@@ -182,8 +142,8 @@ private:
                           indicator ? QPoint(8, button->height() / 2) : button->rect().center());
     }
 
-    LearningPage *learning() { return m_main->studyPages()->learningPage(); }
-    TestPage *test() { return m_main->studyPages()->testPage(); }
+    LearningPage *learning() { return window()->studyPages()->learningPage(); }
+    TestPage *test() { return window()->studyPages()->testPage(); }
     QLabel *learnUnitLabel() { return control<QLabel>(learning(), QStringLiteral("lblLabel_3")); }
     QListWidget *testList() { return control<QListWidget>(test(), QStringLiteral("lstListFiles_0")); }
     QStringList listed() {
@@ -195,63 +155,15 @@ private:
 
 private slots:
     void init() {
-        m_timers = std::make_unique<QObject>();
-        m_base = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<MemorySettingsStore>();
-        m_trainer = std::make_unique<Trainer>(*m_store);
-        m_messages = std::make_unique<RecordedMessages>();
-        AppSettings &app = m_trainer->app;
-        app.ProgramVersion = QStringLiteral("2.05");
-        app.ProgramTitle = QStringLiteral("Lexitor 2.05");
-        app.ProgramDir = QStringLiteral(LEXITOR_PROGRAM_DIR "/");
-        app.TimeFormatID = 0;
-        AppSettings_SetUserBaseDir(app, m_base->path());
-        QVERIFY(Settings_CheckUserDirs(app));
-        const QString pack = QStringLiteral(LEXITOR_PROGRAM_DIR "/") +
-                             qEnvironmentVariable("LEXITOR_TEST_PACK", QStringLiteral("german.lng"));
-        QVERIFY(LanguagePack_Load(pack).ok);
-        app.LangPack = pack;
-        m_trainer->users.append(User_NewRecord(UserName, Password_Hash(UserPassword), false, app.DefaultFont));
-        QVERIFY(Users_CreateDir(app, UserName));
-        Shell_SetOpener([](const QUrl &) { return true; });
-
-        m_main = std::make_unique<FRMMain>(*m_trainer);
-        m_main->studyPages()->setStudyRandom(&m_random);
-        m_managerModes.clear();
-        m_managerScript = nullptr;
-        m_main->unitManager().setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
-            m_managerModes.append(context.Mode);
-            UnitManager manager(context, port);
-            manager.open();
-            if (m_managerScript)
-                m_managerScript(manager);
-            m_managerScript = nullptr;
-            manager.close();
-        });
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-
-        // The real login.
-        whenModal<FRMLogin>(m_timers.get(), [](FRMLogin *) { return true; }, [](FRMLogin *login) {
-            login->userBox()->setEditText(UserName);
-            login->passwordBox()->clear();
-            QTest::keyClicks(login->passwordBox(), UserPassword);
-            QTest::mouseClick(login->okButton(), Qt::LeftButton);
-        });
-        m_main->LoginProcess_Begin();
-        QVERIFY(m_trainer->isLoggedIn());
-        m_messages->texts.clear();
+        m_f = std::make_unique<MainWindowFixture>();
+        window()->studyPages()->setStudyRandom(&m_random);
+        m_f->standInForTheUnitManager();
+        m_f->logIn(); // the real login
+        QVERIFY(trainer().isLoggedIn());
+        m_f->messages.messages.clear();
     }
 
-    void cleanup() {
-        m_timers.reset();
-        m_main.reset();
-        Shell_SetOpener({});
-        m_messages.reset();
-        m_trainer.reset();
-        m_store.reset();
-        m_base.reset();
-    }
+    void cleanup() { m_f.reset(); }
 
     // The learning page chooses a unit through the unit manager (mode 4), learns it with
     // the unit's intro and the input box, and keeps the unit for another round; a choice
@@ -261,30 +173,30 @@ private slots:
                   {{QStringLiteral("dog"), QStringLiteral("Hund")}, {QStringLiteral("cat"), QStringLiteral("Katze")}},
                   QStringLiteral("Animals at home"));
         clickPage(PageLearning);
-        QVERIFY(m_main->pageFrame(1)->isVisible());
+        QVERIFY(window()->pageFrame(1)->isVisible());
         QVERIFY(learning()->isVisible());
         QCOMPARE(learnUnitLabel()->text(), LangText(153));
         QVERIFY(!learning()->cmdStart()->isEnabled());
 
         click(control<QRadioButton>(learning(), QStringLiteral("OPTOption2_6"))); // fixed order
         QCOMPARE(learning()->state().vocOrder, int(VocOrder_Fixed));
-        chooseScript(QStringLiteral("Tiere"));
+        m_f->chooseUnit(QStringLiteral("Tiere"));
         click(control<QPushButton>(learning(), QStringLiteral("CMDAction_9")));
-        QCOMPARE(m_managerModes, QList<int>{LoadModeLearning});
-        QCOMPARE(m_trainer->session.UnitLoadMode, int(LoadModeImport));
+        QCOMPARE(m_f->managerModes, QList<int>{LoadModeLearning});
+        QCOMPARE(trainer().session.UnitLoadMode, int(LoadModeImport));
         QCOMPARE(learnUnitLabel()->text(), UserName + QStringLiteral("\\Tiere"));
-        QCOMPARE(m_trainer->session.StudiedUnit.FileName, stored(QStringLiteral("Tiere")));
+        QCOMPARE(trainer().session.StudiedUnit.FileName, stored(QStringLiteral("Tiere")));
 
         // The manager left without a choice: the unit stays, with its file name.
-        m_managerScript = nullptr;
+        m_f->managerScript = nullptr;
         click(control<QPushButton>(learning(), QStringLiteral("CMDAction_9")));
         QCOMPARE(learnUnitLabel()->text(), UserName + QStringLiteral("\\Tiere"));
-        QCOMPARE(m_trainer->session.StudiedUnit.FileName, stored(QStringLiteral("Tiere")));
+        QCOMPARE(trainer().session.StudiedUnit.FileName, stored(QStringLiteral("Tiere")));
 
         for (int round = 0; round < 2; ++round) {
             bool learnt = false;
-            whenStudying(m_timers.get(), [&](frmStudyMain *w) {
-                QVERIFY(m_main->isEnabled());
+            whenStudying(timers(), [&](frmStudyMain *w) {
+                QVERIFY(window()->isEnabled());
                 QCOMPARE(w->unitLabel()->text(), UserName + QStringLiteral("\\Tiere"));
                 QVERIFY(w->introPanel()->isVisible());
                 QCOMPARE(w->introText()->toPlainText(), QStringLiteral("Animals at home"));
@@ -302,17 +214,17 @@ private slots:
             click(learning()->cmdStart());
             QVERIFY(learnt);
             QVERIFY(!QApplication::activeModalWidget());
-            QCOMPARE(m_trainer->session.Study.SessionKind, StudyKind::Learning);
-            QCOMPARE(m_trainer->session.Study.VocOrder, int(VocOrder_Fixed));
+            QCOMPARE(trainer().session.Study.SessionKind, StudyKind::Learning);
+            QCOMPARE(trainer().session.Study.VocOrder, int(VocOrder_Fixed));
         }
         // Learning stores no results.
-        QVERIFY(m_trainer->session.Records.records().isEmpty());
+        QVERIFY(trainer().session.Records.records().isEmpty());
         QVERIFY(!QFile::exists(path(QStringLiteral("Tiere"), QStringLiteral(".lx1"))));
         QCOMPARE(UnitStore_Load(path(QStringLiteral("Tiere"))).info.LastTest, QStringLiteral("00.00.0000"));
 
         clickPage(PageTest);
-        QVERIFY(m_trainer->session.LearnUnitChoice.Path.isEmpty());
-        QVERIFY(m_trainer->session.StudiedUnit.FileName.isEmpty());
+        QVERIFY(trainer().session.LearnUnitChoice.Path.isEmpty());
+        QVERIFY(trainer().session.StudiedUnit.FileName.isEmpty());
         clickPage(PageLearning);
         QCOMPARE(learnUnitLabel()->text(), LangText(153));
         QVERIFY(!learning()->cmdStart()->isEnabled());
@@ -327,15 +239,15 @@ private slots:
                   {{QStringLiteral("house"), QStringLiteral("Haus")}, {QStringLiteral("door"), QStringLiteral("Tür")}});
         writeUnit(QStringLiteral("Baum"), {{QStringLiteral("tree"), QStringLiteral("Baum")}});
         clickPage(PageTest);
-        QVERIFY(m_main->pageFrame(2)->isVisible());
+        QVERIFY(window()->pageFrame(2)->isVisible());
         QCOMPARE(listed(), QStringList{LangText(103)});
         QVERIFY(!test()->cmdStart()->isEnabled());
 
         for (const QString &name : {QStringLiteral("Haus"), QStringLiteral("Baum")}) {
-            chooseScript(name);
+            m_f->chooseUnit(name);
             click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
         }
-        QCOMPARE(m_managerModes, (QList<int>{LoadModeTestList, LoadModeTestList}));
+        QCOMPARE(m_f->managerModes, (QList<int>{LoadModeTestList, LoadModeTestList}));
         QCOMPARE(listed(), (QStringList{UserName + QStringLiteral("\\Haus"), UserName + QStringLiteral("\\Baum")}));
         QVERIFY(test()->cmdStart()->isEnabled());
         click(control<QRadioButton>(test(), QStringLiteral("optOption_6")));  // fixed order
@@ -344,8 +256,8 @@ private slots:
         QVERIFY(!test()->state().repeatOn);
 
         int resultsSeen = 0;
-        whenStudying(m_timers.get(), [&](frmStudyMain *w) {
-            QVERIFY(m_main->isEnabled());
+        whenStudying(timers(), [&](frmStudyMain *w) {
+            QVERIFY(window()->isEnabled());
             QCOMPARE(w->unitLabel()->text(), UserName + QStringLiteral("\\Haus"));
             QCOMPARE(w->cardLine(0)->text(), QStringLiteral("Haus"));
             answer(w, QStringLiteral("house"));
@@ -354,7 +266,7 @@ private slots:
             QCOMPARE(w->cardLine(0)->text(), QStringLiteral("Tür"));
             answer(w, QStringLiteral("gate"));
             QCOMPARE(w->shownPicture(), StudyPicture::Wrong);
-            whenResults(m_timers.get(), [&](frmResult *r) {
+            whenResults(timers(), [&](frmResult *r) {
                 ++resultsSeen;
                 QCOMPARE(r->frame(0)->title(), LangText(751) + QStringLiteral(" (") + UserName + QStringLiteral("\\Haus)"));
                 QCOMPARE(r->percentLabel()->text(), QStringLiteral("50%"));
@@ -365,7 +277,7 @@ private slots:
             QCOMPARE(resultsSeen, 1);
             QCOMPARE(w->unitLabel()->text(), UserName + QStringLiteral("\\Baum"));
             answer(w, QStringLiteral("tree"));
-            whenResults(m_timers.get(), [&](frmResult *r) {
+            whenResults(timers(), [&](frmResult *r) {
                 ++resultsSeen;
                 QCOMPARE(r->percentLabel()->text(), QStringLiteral("100%"));
                 QCOMPARE(r->trendGraph()->trend().count, 1);
@@ -376,7 +288,7 @@ private slots:
         click(test()->cmdStart());
         QCOMPARE(resultsSeen, 2);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(m_trainer->session.UnitLoadMode, int(LoadModeImport));
+        QCOMPARE(trainer().session.UnitLoadMode, int(LoadModeImport));
 
         // The words not known, the records and the last-test dates.
         const UnitLoadResult unknown = UnitStore_Load(path(QStringLiteral("Haus"), QStringLiteral(".lx1")));
@@ -387,7 +299,7 @@ private slots:
                 unknownWords.append(m.Foreign);
         QCOMPARE(unknownWords, QStringList{QStringLiteral("door")});
         QVERIFY(!QFile::exists(path(QStringLiteral("Baum"), QStringLiteral(".lx1"))));
-        const LearningRecords &records = m_trainer->session.Records.records();
+        const LearningRecords &records = trainer().session.Records.records();
         QCOMPARE(records.entriesOf(stored(QStringLiteral("Haus"))).size(), 1);
         QCOMPARE(records.entriesOf(stored(QStringLiteral("Haus"))).first().Value, 50);
         QCOMPARE(records.entriesOf(stored(QStringLiteral("Baum"))).first().Value, 100);
@@ -395,24 +307,24 @@ private slots:
         QCOMPARE(UnitStore_Load(path(QStringLiteral("Baum"))).info.LastTest, today());
         // The records reached the user's records file.
         LearningRecordsStore reread;
-        reread.load(Users_OptionsDir(m_trainer->app, UserName), m_trainer->app.DataRoot);
+        reread.load(Users_OptionsDir(trainer().app, UserName), trainer().app.DataRoot);
         QCOMPARE(reread.records().entriesOf(stored(QStringLiteral("Baum"))).size(), 1);
         // The series stays on the page for another round.
         QCOMPARE(listed().size(), 2);
 
         // Only the words not known, added as the unit's ".lx1".
-        chooseScript(QStringLiteral("Haus"), true);
+        m_f->chooseUnit(QStringLiteral("Haus"), true);
         click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
         QCOMPARE(listed().last(), UserName + QStringLiteral("\\Haus*"));
 
         // The unit manager's learning-records button: the stored trend, nothing stored.
         bool trendShown = false;
-        m_managerScript = [&](UnitManager &manager) {
+        m_f->managerScript = [&](UnitManager &manager) {
             for (int i = 0; i < manager.items().size(); ++i)
                 if (manager.items()[i].Name == QStringLiteral("Haus"))
                     manager.itemClicked(i);
             QVERIFY(manager.controls().Button[ButtonRecords]);
-            whenResults(m_timers.get(), [&](frmResult *r) {
+            whenResults(timers(), [&](frmResult *r) {
                 QCOMPARE(r->percentLabel()->text(), QStringLiteral("50%"));
                 QCOMPARE(r->trendGraph()->trend().count, 1);
                 trendShown = true;
@@ -426,7 +338,7 @@ private slots:
         QCOMPARE(listed().size(), 3);
 
         clickPage(PageSettings);
-        QVERIFY(m_trainer->session.TestUnits.isEmpty());
+        QVERIFY(trainer().session.TestUnits.isEmpty());
         clickPage(PageTest);
         QCOMPARE(listed(), QStringList{LangText(103)});
     }
@@ -437,7 +349,7 @@ private slots:
     void enterOnThePageStartsTheTest() {
         writeUnit(QStringLiteral("Haus"), {{QStringLiteral("house"), QStringLiteral("Haus")}});
         clickPage(PageTest);
-        chooseScript(QStringLiteral("Haus"));
+        m_f->chooseUnit(QStringLiteral("Haus"));
         click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
         QCheckBox *signal = control<QCheckBox>(test(), QStringLiteral("chkCheck_1"));
         signal->setFocus();
@@ -449,12 +361,12 @@ private slots:
 
         int studied = 0;
         bool resultsStayed = false;
-        whenStudying(m_timers.get(), [&](frmStudyMain *w) {
+        whenStudying(timers(), [&](frmStudyMain *w) {
             ++studied;
             holdEnter(w->inputBox());
             QCOMPARE(w->session().state(), StudyState::Asking);
             answer(w, QStringLiteral("house"));
-            whenResults(m_timers.get(), [&](frmResult *r) {
+            whenResults(timers(), [&](frmResult *r) {
                 holdEnter(r->focusWidget() ? r->focusWidget() : r);
                 resultsStayed = r->isVisible();
                 QTest::keyPress(r->focusWidget() ? r->focusWidget() : r, Qt::Key_Return);
@@ -465,11 +377,11 @@ private slots:
         QCOMPARE(studied, 1);
         QVERIFY(resultsStayed);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(m_trainer->session.Records.records().entriesOf(stored(QStringLiteral("Haus"))).value(0).Value, 100);
+        QCOMPARE(trainer().session.Records.records().entriesOf(stored(QStringLiteral("Haus"))).value(0).Value, 100);
 
         // Back on the page, the key is still held: nothing starts again.
         bool reopened = false;
-        QTimer::singleShot(2000, m_timers.get(), [&] {
+        QTimer::singleShot(2000, timers(), [&] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                 reopened = true;
                 dialog->done(-1);
@@ -485,7 +397,7 @@ private slots:
     void unitTooNewForTheTest() {
         writeUnit(QStringLiteral("Neu"), {{QStringLiteral("new"), QStringLiteral("neu")}});
         clickPage(PageTest);
-        chooseScript(QStringLiteral("Neu"));
+        m_f->chooseUnit(QStringLiteral("Neu"));
         click(control<QPushButton>(test(), QStringLiteral("CMDAction_7")));
         QFile file(path(QStringLiteral("Neu")));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -498,17 +410,17 @@ private slots:
         file.write(bytes);
         file.close();
 
-        QTimer::singleShot(5000, m_timers.get(), [] {
+        QTimer::singleShot(5000, timers(), [] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                 dialog->done(-1);
         });
         click(test()->cmdStart());
-        QVERIFY(m_messages->texts.contains(LangText(565)));
+        QVERIFY(m_f->messages.texts().contains(LangText(565)));
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(m_main->isEnabled());
-        QVERIFY(m_trainer->session.Records.records().isEmpty());
+        QVERIFY(window()->isEnabled());
+        QVERIFY(trainer().session.Records.records().isEmpty());
         QVERIFY(!QFile::exists(path(QStringLiteral("Neu"), QStringLiteral(".lx1"))));
-        QVERIFY(m_trainer->session.StudiedUnit.Info.Intro.isEmpty());
+        QVERIFY(trainer().session.StudiedUnit.Info.Intro.isEmpty());
     }
 
     // An option set saved from the test page through the option set dialog is the one
@@ -517,7 +429,7 @@ private slots:
         clickPage(PageTest);
         click(control<QRadioButton>(test(), QStringLiteral("optOption_6"))); // fixed order
         bool saved = false;
-        whenModal<frmOptionHandler>(m_timers.get(), [](frmOptionHandler *) { return true; },
+        whenModal<frmOptionHandler>(timers(), [](frmOptionHandler *) { return true; },
                                     [&](frmOptionHandler *dialog) {
                                         QCOMPARE(dialog->mode(), frmOptionHandler::Mode::Save);
                                         QTest::keyClicks(dialog->fileNameBox(), QStringLiteral("Fest"));
@@ -530,7 +442,7 @@ private slots:
         QCOMPARE(sets->currentText(), QStringLiteral("Fest"));
 
         clickPage(PageSettings);
-        QCOMPARE(m_trainer->currentUser().LastOptionFileTest, QStringLiteral("Fest"));
+        QCOMPARE(trainer().currentUser().LastOptionFileTest, QStringLiteral("Fest"));
         clickPage(PageTest);
         QCOMPARE(sets->currentText(), QStringLiteral("Fest"));
         QCOMPARE(test()->state().vocOrder, int(VocOrder_Fixed));
@@ -548,8 +460,8 @@ private slots:
         QPushButton *learnTasks = control<QPushButton>(learning(), QStringLiteral("CMDAction_21"));
         QCOMPARE(control<QPushButton>(test(), QStringLiteral("CMDAction_7"))->text(), LangText(104));
 
-        m_trainer->app.TestTasks.append(HandOverTask{});
-        m_main->GUI_Initialize(false);
+        trainer().app.TestTasks.append(HandOverTask{});
+        window()->GUI_Initialize(false);
         clickPage(PageLearning);
         clickPage(PageTest);
         QVERIFY(tasks->isVisible());
@@ -557,7 +469,7 @@ private slots:
 
         const QString english = QStringLiteral(LEXITOR_PROGRAM_DIR "/english.lng");
         QVERIFY(LanguagePack_Load(english).ok);
-        m_main->GUI_Initialize(true);
+        window()->GUI_Initialize(true);
         QCOMPARE(control<QPushButton>(test(), QStringLiteral("CMDAction_7"))->text(), LangText(104));
         QCOMPARE(listed(), QStringList{LangText(103)});
         QCOMPARE(control<QLabel>(learning(), QStringLiteral("lblLabel_3"))->text(), LangText(153));
