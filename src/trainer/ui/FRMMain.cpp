@@ -552,16 +552,13 @@ bool FRMMain::windowKey(QKeyEvent *event) {
     case Qt::Key_Super_R:
         return true;
     case Qt::Key_F1:
-        if (onStartScreen)
-            onStartScreen();
+        Aid_Open(onStartScreen, TextNo(2241));
         return true;
     case Qt::Key_F4:
-        if (onHints)
-            onHints();
+        Aid_Open(onHints, TextNo(2242));
         return true;
     case Qt::Key_F5:
-        if (onTourStart)
-            onTourStart();
+        Aid_Open(onTourStart, TextNo(2243));
         return true;
     case Qt::Key_F2:
         if (!editorPage)
@@ -587,6 +584,16 @@ bool FRMMain::windowKey(QKeyEvent *event) {
     default:
         return false;
     }
+}
+
+// F1, F4 and F5 open the start dialog, the tips and the guided tour. Until a window is
+// hooked in, the key says in a message what it will open (the start dialog's message
+// also names the first step).
+void FRMMain::Aid_Open(const std::function<void()> &window, int textNo) {
+    if (window)
+        window();
+    else
+        Message_Show(MessageIcon::Information, LangText(textNo), m_trainer.app.ProgramTitle);
 }
 
 int FRMMain::InputMode() const {

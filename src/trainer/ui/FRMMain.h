@@ -70,8 +70,9 @@ public:
     // Suppresses the start dialog and the hints after a login.
     bool RejectStartDialogue = false;
 
-    // Windows that come later hook in here: F1 start screen, F4 hints, F5 guided tour,
-    // the checks after a login (hints and start dialog), the hiding of the tour at log-out.
+    // Windows that come later hook in here: F1 start screen, F4 hints, F5 guided tour
+    // (without its hook, each key says in a message what it will open), the checks after
+    // a login (hints and start dialog), the hiding of the tour at log-out.
     std::function<void()> onStartScreen;
     std::function<void()> onHints;
     std::function<void()> onTourStart;
@@ -133,6 +134,7 @@ private:
     void Login_Finish();
     void Program_Unload();
     bool windowKey(QKeyEvent *event);
+    void Aid_Open(const std::function<void()> &window, int textNo);
 
     Trainer &m_trainer;
     PageSwitch m_pageSwitch;

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
@@ -27,12 +28,46 @@
 
 namespace {
 
+// The desktop's usual shortcuts of the toolbar's commands, beside each button's access
+// key. They hold Ctrl (and Shift) only, so they never meet the accent composition's
+// Ctrl+Alt keys: a shortcut matches its exact modifiers.
+struct DesktopShortcut {
+    int button;
+    QKeyCombination key;
+};
+constexpr DesktopShortcut DesktopShortcuts[] = {
+    {1, Qt::CTRL | Qt::Key_N}, // new unit
+    {2, Qt::CTRL | Qt::Key_O}, // load
+    {3, Qt::CTRL | Qt::Key_S}, // save
+    {6, Qt::CTRL | Qt::Key_P}, // print
+    {7, Qt::CTRL | Qt::Key_F}, // search
+};
+constexpr QKeyCombination SaveAsShortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_S;
+
+// A shortcut as the learner's keyboard names it ("Strg+N" with the German pack).
+QString shortcutName(QKeyCombination key) {
+    QString name;
+    if (key.keyboardModifiers() & Qt::ControlModifier)
+        name += LangText(2244) + u'+';
+    if (key.keyboardModifiers() & Qt::ShiftModifier)
+        name += LangText(2245) + u'+';
+    return name + QKeySequence(QKeyCombination(key.key())).toString(QKeySequence::NativeText);
+}
+
 // Sets a toolbar action's caption with its access key: tool buttons made from actions do
-// not show the "&" nor take the key, so the key is given to the action as a shortcut.
-void setActionCaption(QAction *action, const QString &caption, const QString &toolTip) {
+// not show the "&" nor take the key, so the key is given to the action as a shortcut,
+// together with the desktop's usual shortcut of the command, which its tool tip names.
+void setActionCaption(QAction *action, int button, const QString &caption, const QString &toolTip) {
     action->setText(caption); // the button shows it without the "&"
-    action->setToolTip(toolTip);
-    action->setShortcut(QKeySequence::mnemonic(caption));
+    QList<QKeySequence> keys{QKeySequence::mnemonic(caption)};
+    QString tip = toolTip;
+    for (const DesktopShortcut &shortcut : DesktopShortcuts)
+        if (shortcut.button == button) {
+            keys.append(QKeySequence(shortcut.key));
+            tip += QStringLiteral(" (") + shortcutName(shortcut.key) + u')';
+        }
+    action->setShortcuts(keys);
+    action->setToolTip(tip);
 }
 
 // Toolbar buttons whose windows do not exist yet (export, print, search, special
@@ -76,6 +111,7 @@ void EditorFrame::Page_Build(QWidget *frame) {
     mnuLoad = new QMenu(&m_window); // recent files, filled by the editor
     mnuSave = new QMenu(&m_window);
     mnuSaveAs = mnuSave->addAction(QString());
+    mnuSaveAs->setShortcut(QKeySequence(SaveAsShortcut));
     mnuImport = new QMenu(&m_window);
     for (int item = 1; item <= 4; ++item) {
         QAction *entry = item == 3 ? mnuImport->addSeparator() : mnuImport->addAction(QString());
@@ -103,6 +139,16 @@ void EditorFrame::Page_Build(QWidget *frame) {
     connect(picEditorGUI, &EditorPage::stateChanged, this, [this] { Editor_ShowState(); });
     picEditorGUI->hide();
     layout->addWidget(picEditorGUI, 1);
+    // Where the lists stand while no unit is open: where to begin.
+    lblWelcome = plainLabel(body, QStringLiteral("lblWelcome"));
+    lblWelcome->setAlignment(Qt::AlignCenter);
+    lblWelcome->setWordWrap(true);
+    QFont welcomeFont = lblWelcome->font();
+    welcomeFont.setPointSize(14);
+    lblWelcome->setFont(welcomeFont);
+    setTextColour(lblWelcome, QColor(30, 60, 110));
+    lblWelcome->hide();
+    layout->addWidget(lblWelcome, 1);
     layout->addStretch();
     Editor_Close(false);
 }
@@ -141,11 +187,18 @@ void EditorFrame::Texts_Apply() {
     const int tipTexts[11] = {0,           TextNo(194), TextNo(196), TextNo(198), TextNo(201), TextNo(206),
                               TextNo(208), TextNo(210), TextNo(212), TextNo(220), TextNo(214)};
     for (int i = 1; i <= 10; ++i)
-        setActionCaption(ToolbarActions[i], LangText(captionTexts[i]), LangText(tipTexts[i]));
-    mnuSaveAs->setText(LangText(199));
+        setActionCaption(ToolbarActions[i], i, LangText(captionTexts[i]), LangText(tipTexts[i]));
+    // The menu shows what follows the tab as the item's shortcut.
+    mnuSaveAs->setText(LangText(199) + u'\t' + shortcutName(SaveAsShortcut));
+    setPlainLabel(lblWelcome, LangText(2240));
     mnuImportItems[1]->setText(LangText(202));
     mnuImportItems[2]->setText(LangText(203));
     mnuImportItems[4]->setText(LangText(204));
+}
+
+void EditorFrame::Page_Enter() {
+    Editor_AddRecentFilesToLoadMenue();
+    Editor_ShowState();
 }
 
 bool EditorFrame::Page_Leave() {
@@ -166,6 +219,9 @@ void EditorFrame::Editor_ShowState() {
     const EditorController &editor = picEditorGUI->editor();
     for (int button = 1; button <= 10; ++button)
         ToolbarActions[button]->setEnabled(editor.toolbarEnabled(button) && toolbarButtonAvailable(button));
+    // "Save as" is an item of the save button's menu: it goes with that button.
+    mnuSaveAs->setEnabled(ToolbarActions[3]->isEnabled());
+    lblWelcome->setVisible(Editor_WelcomeWanted());
     const EditorKeyBar &keys = editor.keyBar();
     for (int i = 0; i < 5; ++i) {
         imgBtnHelp[i]->setVisible(keys.hintShown[i]);
@@ -173,6 +229,13 @@ void EditorFrame::Editor_ShowState() {
         setPlainLabel(lblbtnhelp[i], LangText(keys.textNo[i]));
     }
     picButtonBar->setVisible(keys.visible && m_trainer.session.CurrentPage == PageEditor);
+}
+
+// The welcome stands in the empty editor while the learner wants to be shown the first
+// steps after a login (the start dialog's setting on the settings page).
+bool EditorFrame::Editor_WelcomeWanted() const {
+    return m_trainer.isLoggedIn() && !picEditorGUI->editor().unitShown() &&
+           m_trainer.users[m_trainer.session.CurrentUser].ShowStartDialogue;
 }
 
 bool EditorFrame::Editor_KeyBarWanted() const {

@@ -30,8 +30,9 @@ public:
     void Page_Build(QWidget *frame) override;
     QWidget *frameWidget() const override { return m_body; }
     void Texts_Apply() override;
-    // Entering: the Load button's menu of recent files is rebuilt.
-    void Page_Enter() override { Editor_AddRecentFilesToLoadMenue(); }
+    // Entering: the Load button's menu of recent files is rebuilt; the welcome follows the
+    // user's settings.
+    void Page_Enter() override;
     // Leaving: the unit is closed without a further question (the page switch has asked).
     bool Page_Leave() override;
 
@@ -74,6 +75,7 @@ public:
     QMenu *loadMenu() const { return mnuLoad; }
     QAction *saveAsAction() const { return mnuSaveAs; }
     QWidget *keyBar() const { return picButtonBar; }
+    QLabel *welcomeLabel() const { return lblWelcome; }
 
 signals:
     // A text for the status line (while the editor page is shown).
@@ -92,6 +94,7 @@ private:
     void Editor_FocusAfterCommand(bool list);
     void Editor_ShowState();
     bool Editor_KeyBarWanted() const;
+    bool Editor_WelcomeWanted() const;
     // The unit manager for saving or loading into the editor.
     void UnitManager_Open(int mode);
 
@@ -111,6 +114,7 @@ private:
     std::array<QAction *, 5> mnuImportItems{};
     QAction *mnuSaveAs = nullptr;
     EditorPage *picEditorGUI = nullptr;
+    QLabel *lblWelcome = nullptr;
     QWidget *picButtonBar = nullptr;
     std::array<QLabel *, 5> imgBtnHelp{};
     std::array<QLabel *, 5> lblbtnhelp{};

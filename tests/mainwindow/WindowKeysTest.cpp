@@ -1,0 +1,214 @@
+#include "shared/lang/LangTexts.h"
+#include "shared/lang/LanguagePack.h"
+#include "shared/settings/MemorySettingsStore.h"
+#include "shared/settings/UserSettings.h"
+#include "shared/ui/Shell.h"
+#include "support/Recorders.h"
+#include "trainer/manager/UnitManager.h"
+#include "trainer/startup/Trainer.h"
+#include "trainer/startup/Users.h"
+#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/MainWindowLogic.h"
+#include "trainer/ui/widgets/EditorFrame.h"
+#include "trainer/ui/widgets/EditorPage.h"
+#include "trainer/ui/widgets/PageButton.h"
+#include "trainer/ui/widgets/SettingsPage.h"
+#include "trainer/ui/widgets/UnitManagerOpener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+// The keys a learner finds on the main window: the desktop's usual shortcuts of the
+// editor's toolbar, F1, F4 and F5, and the welcome of the empty editor.
+class WindowKeysTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_base;
+    std::unique_ptr<MemorySettingsStore> m_store;
+    std::unique_ptr<Trainer> m_trainer;
+    std::unique_ptr<RecordedMessages> m_messages;
+    std::unique_ptr<FRMMain> m_main;
+    // The modes the unit manager was opened for (a stand-in that closes at once).
+    QList<int> m_managerModes;
+
+    EditorFrame *frame() { return m_main->editorFrame(); }
+    bool unitShown() { return m_trainer->session.Editor.UnitShown; }
+    UserSettings &user() { return m_trainer->users[1]; }
+    void clickPage(int p) { QTest::mouseClick(m_main->pageButton(p), Qt::LeftButton); }
+    void clickToolbar(int button) {
+        QAction *action = frame()->toolbarAction(button);
+        QVERIFY(action->isEnabled());
+        for (QObject *object : action->associatedObjects())
+            if (auto *toolButton = qobject_cast<QToolButton *>(object))
+                QTest::mouseClick(toolButton, Qt::LeftButton, {}, QPoint(6, toolButton->height() / 2));
+    }
+    // A key as the keyboard sends it: to the widget with the focus.
+    void key(int k, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_main.get();
+        QTest::keyClick(target, Qt::Key(k), modifiers);
+    }
+
+private slots:
+    void init() {
+        m_base = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<MemorySettingsStore>();
+        m_trainer = std::make_unique<Trainer>(*m_store);
+        m_messages = std::make_unique<RecordedMessages>();
+        AppSettings &app = m_trainer->app;
+        app.ProgramTitle = QStringLiteral("Lexitor 2.05");
+        app.ProgramDir = QStringLiteral(LEXITOR_PROGRAM_DIR "/");
+        AppSettings_SetUserBaseDir(app, m_base->path());
+        QVERIFY(Settings_CheckUserDirs(app));
+        const QString pack = QStringLiteral(LEXITOR_PROGRAM_DIR "/") +
+                             qEnvironmentVariable("LEXITOR_TEST_PACK", QStringLiteral("german.lng"));
+        QVERIFY(LanguagePack_Load(pack).ok);
+        app.LangPack = pack;
+        m_trainer->users.append(User_NewRecord(QStringLiteral("Anna"), QString(), false, app.DefaultFont));
+        QVERIFY(Users_CreateDir(app, QStringLiteral("Anna")));
+        Shell_SetOpener([](const QUrl &) { return true; });
+        m_main = std::make_unique<FRMMain>(*m_trainer);
+        m_managerModes.clear();
+        m_main->unitManager().setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
+            m_managerModes.append(context.Mode);
+            UnitManager manager(context, port);
+            manager.open();
+            manager.close();
+        });
+        m_trainer->session.CurrentUser = 1;
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    }
+
+    void cleanup() {
+        m_main.reset();
+        Shell_SetOpener({});
+        m_messages.reset();
+        m_trainer.reset();
+        m_store.reset();
+        m_base.reset();
+    }
+
+    // Each shortcut does what its button does, only on the editor page and only while its
+    // button can be used; the Ctrl+Alt keys of the accent composition trigger none.
+    void desktopShortcutsActAsTheirButtons() {
+        clickPage(PageSettings);
+        key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!unitShown()); // not on another page
+
+        clickPage(PageEditor);
+        // Without a unit, save, save as, print and search cannot be used.
+        const int withoutUnit[] = {Qt::Key_S, Qt::Key_P, Qt::Key_F};
+        for (int k : withoutUnit)
+            key(k, Qt::ControlModifier);
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        const int composition[] = {Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_P, Qt::Key_F};
+        for (int k : composition)
+            key(k, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(!unitShown());
+        QVERIFY(m_managerModes.isEmpty());
+        QVERIFY(m_messages->messages.isEmpty());
+
+        key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(m_managerModes, QList<int>{LoadModeEditor});
+        key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(unitShown());
+        QCOMPARE(QApplication::focusWidget(), frame()->editorPage()->grid(0));
+
+        // With a unit: the accent keys still trigger nothing, save and save as open the
+        // unit manager for a name (the unit has none yet).
+        for (int k : composition)
+            key(k, Qt::ControlModifier | Qt::AltModifier);
+        key(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(m_managerModes, QList<int>{LoadModeEditor});
+        // Also from the input box, while a word is being typed.
+        key(Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), frame()->editorPage()->inputBox(0));
+        key(Qt::Key_S, Qt::ControlModifier);
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_managerModes, (QList<int>{LoadModeEditor, LoadModeSave, LoadModeSave}));
+        // Print and search have no window yet: their buttons, and so their keys, do nothing.
+        QVERIFY(!frame()->toolbarAction(6)->isEnabled());
+        QVERIFY(!frame()->toolbarAction(7)->isEnabled());
+        key(Qt::Key_P, Qt::ControlModifier);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(m_managerModes.size(), 3);
+        QVERIFY(m_messages->messages.isEmpty());
+    }
+
+    // The tool tips name the shortcuts as the learner's keyboard does.
+    void toolTipsNameTheShortcuts() {
+        const QString ctrl = LangText(2244) + u'+';
+        const std::pair<int, QString> named[] = {{1, QStringLiteral("N")}, {2, QStringLiteral("O")},
+                                                 {3, QStringLiteral("S")}, {6, QStringLiteral("P")},
+                                                 {7, QStringLiteral("F")}};
+        const int tipTexts[] = {0, 194, 196, 198, 0, 0, 208, 210};
+        for (const auto &[button, letter] : named)
+            QCOMPARE(frame()->toolbarAction(button)->toolTip(),
+                     LangText(tipTexts[button]) + QStringLiteral(" (") + ctrl + letter + u')');
+        QCOMPARE(frame()->toolbarAction(10)->toolTip(), LangText(214));
+        QCOMPARE(frame()->saveAsAction()->text(),
+                 LangText(199) + u'\t' + ctrl + LangText(2245) + QStringLiteral("+S"));
+    }
+
+    // The empty editor tells where to begin while the learner wants the first steps shown
+    // after a login; it is gone while a unit is open.
+    void emptyEditorShowsTheWelcome() {
+        QVERIFY(user().ShowStartDialogue); // a new learner's setting
+        QLabel *welcome = frame()->welcomeLabel();
+        clickPage(PageEditor);
+        QVERIFY(welcome->isVisible());
+        QCOMPARE(welcome->text(), LangText(2240));
+        key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(unitShown());
+        QVERIFY(!welcome->isVisible());
+        clickToolbar(10); // close
+        QVERIFY(!unitShown());
+        QVERIFY(welcome->isVisible());
+
+        // Unticked on the settings page: no welcome any more.
+        clickPage(PageSettings);
+        QCheckBox *startDialogue = m_main->settingsPage()->settingsCheck(CheckStartDialogue);
+        QVERIFY(startDialogue->isChecked());
+        QTest::mouseClick(startDialogue, Qt::LeftButton, {}, QPoint(8, startDialogue->height() / 2));
+        clickPage(PageEditor);
+        QVERIFY(!user().ShowStartDialogue);
+        QVERIFY(!welcome->isVisible());
+    }
+
+    // F1, F4 and F5 open the start dialog, the tips and the tour once those are hooked in;
+    // until then each says in a message what it will open, on every page.
+    void helpKeysOpenTheirWindowOrSaySo() {
+        const std::pair<int, int> keys[] = {{Qt::Key_F1, 2241}, {Qt::Key_F4, 2242}, {Qt::Key_F5, 2243}};
+        for (int p : {int(PageNone), int(PageEditor), int(PageSettings)}) {
+            if (p != PageNone)
+                clickPage(p);
+            for (const auto &[k, textNo] : keys) {
+                m_messages->messages.clear();
+                key(k);
+                QCOMPARE(m_messages->texts(), QStringList{LangText(textNo)});
+            }
+        }
+        int opened = 0;
+        m_main->onStartScreen = [&] { ++opened; };
+        m_main->onHints = [&] { ++opened; };
+        m_main->onTourStart = [&] { ++opened; };
+        m_messages->messages.clear();
+        for (const auto &[k, textNo] : keys)
+            key(k);
+        QCOMPARE(opened, 3);
+        QVERIFY(m_messages->messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(WindowKeysTest)
+#include "WindowKeysTest.moc"
