@@ -1,12 +1,8 @@
 #include "shared/lang/LangTexts.h"
-#include "shared/lang/LanguagePack.h"
-#include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/UserSettings.h"
-#include "shared/ui/Shell.h"
-#include "support/Recorders.h"
+#include "support/MainWindowFixture.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/Users.h"
 #include "trainer/ui/FRMMain.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/widgets/EditorFrame.h"
@@ -19,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -31,18 +26,13 @@ class WindowKeysTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_base;
-    std::unique_ptr<MemorySettingsStore> m_store;
-    std::unique_ptr<Trainer> m_trainer;
-    std::unique_ptr<RecordedMessages> m_messages;
-    std::unique_ptr<FRMMain> m_main;
-    // The modes the unit manager was opened for (a stand-in that closes at once).
-    QList<int> m_managerModes;
+    std::unique_ptr<MainWindowFixture> m_f;
 
-    EditorFrame *frame() { return m_main->editorFrame(); }
-    bool unitShown() { return m_trainer->session.Editor.UnitShown; }
-    UserSettings &user() { return m_trainer->users[1]; }
-    void clickPage(int p) { QTest::mouseClick(m_main->pageButton(p), Qt::LeftButton); }
+    FRMMain *window() { return m_f->window.get(); }
+    EditorFrame *frame() { return window()->editorFrame(); }
+    bool unitShown() { return m_f->trainer.session.Editor.UnitShown; }
+    UserSettings &user() { return m_f->user(); }
+    void clickPage(int p) { m_f->clickPage(p); }
     void clickToolbar(int button) {
         QAction *action = frame()->toolbarAction(button);
         QVERIFY(action->isEnabled());
@@ -52,51 +42,18 @@ private:
     }
     // A key as the keyboard sends it: to the widget with the focus.
     void key(int k, Qt::KeyboardModifiers modifiers = {}) {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_main.get();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
         QTest::keyClick(target, Qt::Key(k), modifiers);
     }
 
 private slots:
     void init() {
-        m_base = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<MemorySettingsStore>();
-        m_trainer = std::make_unique<Trainer>(*m_store);
-        m_messages = std::make_unique<RecordedMessages>();
-        AppSettings &app = m_trainer->app;
-        app.ProgramTitle = QStringLiteral("Lexitor 2.05");
-        app.ProgramDir = QStringLiteral(LEXITOR_PROGRAM_DIR "/");
-        AppSettings_SetUserBaseDir(app, m_base->path());
-        QVERIFY(Settings_CheckUserDirs(app));
-        const QString pack = QStringLiteral(LEXITOR_PROGRAM_DIR "/") +
-                             qEnvironmentVariable("LEXITOR_TEST_PACK", QStringLiteral("german.lng"));
-        QVERIFY(LanguagePack_Load(pack).ok);
-        app.LangPack = pack;
-        m_trainer->users.append(User_NewRecord(QStringLiteral("Anna"), QString(), false, app.DefaultFont));
-        QVERIFY(Users_CreateDir(app, QStringLiteral("Anna")));
-        Shell_SetOpener([](const QUrl &) { return true; });
-        m_main = std::make_unique<FRMMain>(*m_trainer);
-        m_managerModes.clear();
-        m_main->unitManager().setFileHandlerRunner([this](const ManagerContext &context, UnitManagerPort &port) {
-            m_managerModes.append(context.Mode);
-            UnitManager manager(context, port);
-            manager.open();
-            manager.close();
-        });
-        m_trainer->session.CurrentUser = 1;
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-        m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        m_f = std::make_unique<MainWindowFixture>();
+        m_f->standInForTheUnitManager();
+        m_f->showLoggedIn();
     }
 
-    void cleanup() {
-        m_main.reset();
-        Shell_SetOpener({});
-        m_messages.reset();
-        m_trainer.reset();
-        m_store.reset();
-        m_base.reset();
-    }
+    void cleanup() { m_f.reset(); }
 
     // Each shortcut does what its button does, only on the editor page and only while its
     // button can be used; the Ctrl+Alt keys of the accent composition trigger none.
@@ -115,11 +72,11 @@ private slots:
         for (int k : composition)
             key(k, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(!unitShown());
-        QVERIFY(m_managerModes.isEmpty());
-        QVERIFY(m_messages->messages.isEmpty());
+        QVERIFY(m_f->managerModes.isEmpty());
+        QVERIFY(m_f->messages.messages.isEmpty());
 
         key(Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(m_managerModes, QList<int>{LoadModeEditor});
+        QCOMPARE(m_f->managerModes, QList<int>{LoadModeEditor});
         key(Qt::Key_N, Qt::ControlModifier);
         QVERIFY(unitShown());
         QCOMPARE(QApplication::focusWidget(), frame()->editorPage()->grid(0));
@@ -129,20 +86,20 @@ private slots:
         for (int k : composition)
             key(k, Qt::ControlModifier | Qt::AltModifier);
         key(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(m_managerModes, QList<int>{LoadModeEditor});
+        QCOMPARE(m_f->managerModes, QList<int>{LoadModeEditor});
         // Also from the input box, while a word is being typed.
         key(Qt::Key_F2);
         QCOMPARE(QApplication::focusWidget(), frame()->editorPage()->inputBox(0));
         key(Qt::Key_S, Qt::ControlModifier);
         key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(m_managerModes, (QList<int>{LoadModeEditor, LoadModeSave, LoadModeSave}));
+        QCOMPARE(m_f->managerModes, (QList<int>{LoadModeEditor, LoadModeSave, LoadModeSave}));
         // Print and search have no window yet: their buttons, and so their keys, do nothing.
         QVERIFY(!frame()->toolbarAction(6)->isEnabled());
         QVERIFY(!frame()->toolbarAction(7)->isEnabled());
         key(Qt::Key_P, Qt::ControlModifier);
         key(Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(m_managerModes.size(), 3);
-        QVERIFY(m_messages->messages.isEmpty());
+        QCOMPARE(m_f->managerModes.size(), 3);
+        QVERIFY(m_f->messages.messages.isEmpty());
     }
 
     // The tool tips name the shortcuts as the learner's keyboard does.
@@ -177,7 +134,7 @@ private slots:
 
         // Unticked on the settings page: no welcome any more.
         clickPage(PageSettings);
-        QCheckBox *startDialogue = m_main->settingsPage()->settingsCheck(CheckStartDialogue);
+        QCheckBox *startDialogue = window()->settingsPage()->settingsCheck(CheckStartDialogue);
         QVERIFY(startDialogue->isChecked());
         QTest::mouseClick(startDialogue, Qt::LeftButton, {}, QPoint(8, startDialogue->height() / 2));
         clickPage(PageEditor);
@@ -193,20 +150,20 @@ private slots:
             if (p != PageNone)
                 clickPage(p);
             for (const auto &[k, textNo] : keys) {
-                m_messages->messages.clear();
+                m_f->messages.messages.clear();
                 key(k);
-                QCOMPARE(m_messages->texts(), QStringList{LangText(textNo)});
+                QCOMPARE(m_f->messages.texts(), QStringList{LangText(textNo)});
             }
         }
         int opened = 0;
-        m_main->onStartScreen = [&] { ++opened; };
-        m_main->onHints = [&] { ++opened; };
-        m_main->onTourStart = [&] { ++opened; };
-        m_messages->messages.clear();
+        window()->onStartScreen = [&] { ++opened; };
+        window()->onHints = [&] { ++opened; };
+        window()->onTourStart = [&] { ++opened; };
+        m_f->messages.messages.clear();
         for (const auto &[k, textNo] : keys)
             key(k);
         QCOMPARE(opened, 3);
-        QVERIFY(m_messages->messages.isEmpty());
+        QVERIFY(m_f->messages.messages.isEmpty());
     }
 };
 
