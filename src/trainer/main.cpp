@@ -5,6 +5,7 @@
 #include "trainer/startup/FRMIntro.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/Artwork.h"
+#include "trainer/ui/FRMMain.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,7 +28,7 @@ int main(int argc, char *argv[]) {
 
     IniSettingsStore store;
     Trainer trainer(store);
-    StartupSequence startup(trainer);
+    StartupSequence startup(trainer, FRMMain_ForStartup());
     if (!startup.begin())
         return startup.exitCode();
     return application.exec();

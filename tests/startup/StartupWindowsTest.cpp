@@ -11,6 +11,7 @@
 #include "trainer/startup/frmLangSelection.h"
 #include "trainer/startup/frmLoadProc.h"
 #include "trainer/startup/frmUserDirSelect.h"
+#include "trainer/ui/FRMMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -461,7 +462,7 @@ void StartupWindowsTest::secondInstanceEnds() {
     store.setValue(QStringLiteral("Settings"), QStringLiteral("UserBaseDir"), base.path() + u'/');
     Trainer trainer(store);
     trainer.app.ProgramDir = kProgramDir;
-    StartupSequence startup(trainer, {runtime.path(), 10, 10});
+    StartupSequence startup(trainer, FRMMain_ForStartup(), {runtime.path(), 10, 10});
     QVERIFY(!startup.begin());
     QCOMPARE(startup.exitCode(), 0);
     QCOMPARE(m_messages.shown.size(), 1);
@@ -484,7 +485,7 @@ void StartupWindowsTest::newerFileFormatIsFatal() {
 
     Trainer trainer(store);
     trainer.app.ProgramDir = kProgramDir;
-    StartupSequence startup(trainer, {runtime.path(), 10, 10});
+    StartupSequence startup(trainer, FRMMain_ForStartup(), {runtime.path(), 10, 10});
     QVERIFY(!startup.begin());
     QCOMPARE(startup.exitCode(), 1);
     QVERIFY(ended);
@@ -507,7 +508,7 @@ void StartupWindowsTest::olderFormatWithUsersOffersConversion() {
 
     Trainer trainer(store);
     trainer.app.ProgramDir = kProgramDir;
-    StartupSequence startup(trainer, {runtime.path(), 60000, 60000});
+    StartupSequence startup(trainer, FRMMain_ForStartup(), {runtime.path(), 60000, 60000});
     QVERIFY(startup.begin());
     QCOMPARE(m_messages.shown.size(), 2);
     QCOMPARE(m_messages.shown[0].text, LangText(21));
@@ -542,7 +543,7 @@ void StartupWindowsTest::aKeyOrAClickSkipsTheIntro() {
     Trainer trainer(store);
     trainer.app.ProgramDir = kProgramDir;
     // Without a key or a click the login would open only after a minute.
-    StartupSequence startup(trainer, {runtime.path(), afterTheFirstTick ? 10 : 60000, 60000});
+    StartupSequence startup(trainer, FRMMain_ForStartup(), {runtime.path(), afterTheFirstTick ? 10 : 60000, 60000});
     QVERIFY(startup.begin());
     QVERIFY(startup.intro()->isVisible());
     if (afterTheFirstTick)

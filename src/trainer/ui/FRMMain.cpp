@@ -5,6 +5,7 @@
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/Shell.h"
 #include "shared/ui/Twips.h"
+#include "trainer/startup/FRMIntro.h"
 #include "trainer/startup/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/Artwork.h"
@@ -591,4 +592,12 @@ bool FRMMain::windowKey(QKeyEvent *event) {
 
 int FRMMain::InputMode() const {
     return m_editorFrame->editorPage()->editor().inputMode();
+}
+
+StartupMainWindow FRMMain_ForStartup() {
+    return {[](Trainer &trainer) -> QMainWindow * { return new FRMMain(trainer); },
+            [](QMainWindow &main) {
+                if (auto *window = qobject_cast<FRMMain *>(&main))
+                    window->LoginProcess_Begin();
+            }};
 }

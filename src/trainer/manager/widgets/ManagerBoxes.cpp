@@ -2,7 +2,7 @@
 
 #include "shared/text/Cp1252.h"
 #include "shared/ui/InputNote.h"
-#include "trainer/ui/widgets/TypedKeys.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <QClipboard>
