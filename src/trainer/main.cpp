@@ -2,7 +2,7 @@
 #include "shared/settings/AppSettings.h"
 #include "shared/settings/IniSettingsStore.h"
 #include "shared/ui/SharedUi.h"
-#include "trainer/startup/FRMIntro.h"
+#include "trainer/startup/widgets/FRMIntro.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/Artwork.h"
 #include "trainer/ui/FRMMain.h"

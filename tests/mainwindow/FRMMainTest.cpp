@@ -8,7 +8,7 @@
 #include "shared/ui/Shell.h"
 #include "support/TestFiles.h"
 #include "support/WhenModal.h"
-#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/ui/FRMMain.h"

@@ -2,10 +2,10 @@
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/IniSettingsStore.h"
-#include "trainer/startup/FRMIntro.h"
-#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/widgets/FRMIntro.h"
+#include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/frmLangSelection.h"
+#include "trainer/startup/widgets/frmLangSelection.h"
 #include "trainer/ui/FRMMain.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "support/WhenModal.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
-#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/study/StudyRandom.h"

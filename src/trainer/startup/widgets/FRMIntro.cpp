@@ -1,4 +1,4 @@
-#include "trainer/startup/FRMIntro.h"
+#include "trainer/startup/widgets/FRMIntro.h"
 
 #include "shared/errors/ErrorReport.h"
 #include "shared/errors/Messages.h"
@@ -8,11 +8,11 @@
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/InstalledFonts.h"
 #include "shared/ui/Twips.h"
-#include "trainer/startup/FRMConvert.h"
+#include "trainer/startup/widgets/FRMConvert.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/frmLangSelection.h"
-#include "trainer/startup/frmLoadProc.h"
-#include "trainer/startup/frmUserDirSelect.h"
+#include "trainer/startup/widgets/frmLangSelection.h"
+#include "trainer/startup/widgets/frmLoadProc.h"
+#include "trainer/startup/widgets/frmUserDirSelect.h"
 #include "trainer/startup/widgets/Artwork.h"
 
 
