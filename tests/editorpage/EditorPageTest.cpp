@@ -12,7 +12,7 @@
 #include "shared/ui/Shell.h"
 #include "support/WhenModal.h"
 #include "trainer/manager/UnitManager.h"
-#include "trainer/manager/frmFileHandler.h"
+#include "trainer/manager/widgets/frmFileHandler.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
