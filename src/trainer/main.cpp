@@ -5,7 +5,7 @@
 #include "trainer/startup/widgets/FRMIntro.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/Artwork.h"
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 
 #include <QApplication>
 #include <QIcon>

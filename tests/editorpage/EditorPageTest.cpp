@@ -16,7 +16,7 @@
 #include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 #include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/UnitManagerOpener.h"

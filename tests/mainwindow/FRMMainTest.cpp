@@ -11,7 +11,7 @@
 #include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/UnitRecovery.h"
 #include "trainer/ui/widgets/EditorFrame.h"

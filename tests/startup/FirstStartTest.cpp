@@ -6,7 +6,7 @@
 #include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/frmLangSelection.h"
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

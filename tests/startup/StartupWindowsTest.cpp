@@ -11,7 +11,7 @@
 #include "trainer/startup/widgets/frmLangSelection.h"
 #include "trainer/startup/widgets/frmLoadProc.h"
 #include "trainer/startup/widgets/frmUserDirSelect.h"
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 
 #include <QApplication>
 #include <QComboBox>

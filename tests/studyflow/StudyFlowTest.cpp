@@ -24,7 +24,7 @@
 #include "trainer/study/widgets/LearningPage.h"
 #include "trainer/study/widgets/StudyWindowParts.h"
 #include "trainer/study/widgets/TestPage.h"
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 #include "trainer/ui/widgets/PageButton.h"
 #include "trainer/ui/widgets/StudyPagesController.h"
 #include "trainer/ui/widgets/UnitManagerOpener.h"

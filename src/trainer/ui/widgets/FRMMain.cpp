@@ -1,4 +1,4 @@
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
