@@ -27,14 +27,19 @@ function(lexitor_library name)
 endfunction()
 
 # The folders whose headers the sources of library may include: its own and those of every
-# library it builds on, directly or through others.
+# library it builds on, directly or through others. A library that builds on itself through
+# others stops the configuration: dependencies run one way.
 function(lexitor_allowed_folders library out)
   get_property(libraries GLOBAL PROPERTY LEXITOR_LIBRARIES)
+  get_target_property(own ${library} LEXITOR_FOLDERS)
+  get_target_property(pending ${library} LINK_LIBRARIES)
+  set(folders ${own})
   set(seen)
-  set(pending ${library})
-  set(folders)
   while(pending)
     list(POP_FRONT pending current)
+    if(current STREQUAL library)
+      message(FATAL_ERROR "${library} builds on itself through the libraries it links.")
+    endif()
     if(current IN_LIST seen OR NOT current IN_LIST libraries)
       continue()
     endif()
