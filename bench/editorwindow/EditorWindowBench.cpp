@@ -10,7 +10,7 @@
 #include "shared/settings/UserSettings.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 #include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/units/UnitStore.h"

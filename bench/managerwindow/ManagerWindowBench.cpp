@@ -7,7 +7,7 @@
 #include "BenchUnits.h"
 
 #include "trainer/manager/UnitManager.h"
-#include "trainer/manager/frmFileHandler.h"
+#include "trainer/manager/widgets/frmFileHandler.h"
 #include "trainer/manager/widgets/ManagerViews.h"
 
 #include <QApplication>

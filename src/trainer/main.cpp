@@ -2,9 +2,10 @@
 #include "shared/settings/AppSettings.h"
 #include "shared/settings/IniSettingsStore.h"
 #include "shared/ui/SharedUi.h"
-#include "trainer/startup/FRMIntro.h"
+#include "trainer/startup/widgets/FRMIntro.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/Artwork.h"
+#include "trainer/ui/widgets/FRMMain.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,7 +28,7 @@ int main(int argc, char *argv[]) {
 
     IniSettingsStore store;
     Trainer trainer(store);
-    StartupSequence startup(trainer);
+    StartupSequence startup(trainer, FRMMain_ForStartup());
     if (!startup.begin())
         return startup.exitCode();
     return application.exec();

@@ -1,4 +1,4 @@
-#include "trainer/ui/editor/TextFilter.h"
+#include "trainer/units/TextFilter.h"
 
 #include <gtest/gtest.h>
 

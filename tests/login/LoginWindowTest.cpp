@@ -1,8 +1,8 @@
 #include "LoginTestSupport.h"
 
 #include "shared/lang/LanguagePack.h"
-#include "trainer/startup/FRMLogin.h"
-#include "trainer/startup/frmNewPassword.h"
+#include "trainer/startup/widgets/FRMLogin.h"
+#include "trainer/startup/widgets/frmNewPassword.h"
 
 #include <QApplication>
 #include <QCheckBox>

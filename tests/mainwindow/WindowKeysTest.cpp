@@ -3,7 +3,7 @@
 #include "support/MainWindowFixture.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"

@@ -5,7 +5,7 @@
 
 #include "shared/lang/LanguagePack.h"
 #include "shared/ui/Twips.h"
-#include "trainer/manager/frmFileHandler.h"
+#include "trainer/manager/widgets/frmFileHandler.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/units/UnitStore.h"
 

@@ -4,7 +4,7 @@
 #include "shared/lang/LanguagePack.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/study/OptionSets.h"
-#include "trainer/study/frmOptionHandler.h"
+#include "trainer/study/widgets/frmOptionHandler.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/study/OptionSets.h"
-#include "trainer/study/frmOptionHandler.h"
+#include "trainer/study/widgets/frmOptionHandler.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,11 @@
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/IniSettingsStore.h"
-#include "trainer/startup/FRMIntro.h"
-#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/widgets/FRMIntro.h"
+#include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/frmLangSelection.h"
+#include "trainer/startup/widgets/frmLangSelection.h"
+#include "trainer/ui/widgets/FRMMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,7 +101,7 @@ void FirstStartTest::languageSelectionLeadsToTheLogin() {
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdAction")), Qt::LeftButton);
     });
 
-    StartupSequence startup(trainer, {temp.filePath(QStringLiteral("runtime")), 50, 50});
+    StartupSequence startup(trainer, FRMMain_ForStartup(), {temp.filePath(QStringLiteral("runtime")), 50, 50});
     QVERIFY(startup.begin());
     QVERIFY(selectionShown);
     QCOMPARE(LangTexts_Current().ID, QStringLiteral("English"));

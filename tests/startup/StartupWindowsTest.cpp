@@ -3,14 +3,15 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
 #include "shared/settings/MemorySettingsStore.h"
-#include "trainer/startup/FRMConvert.h"
-#include "trainer/startup/FRMIntro.h"
-#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/widgets/FRMConvert.h"
+#include "trainer/startup/widgets/FRMIntro.h"
+#include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/StartupChecks.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/frmLangSelection.h"
-#include "trainer/startup/frmLoadProc.h"
-#include "trainer/startup/frmUserDirSelect.h"
+#include "trainer/startup/widgets/frmLangSelection.h"
+#include "trainer/startup/widgets/frmLoadProc.h"
+#include "trainer/startup/widgets/frmUserDirSelect.h"
+#include "trainer/ui/widgets/FRMMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -519,7 +520,7 @@ void StartupWindowsTest::secondInstanceEnds() {
     store.setValue(QStringLiteral("Settings"), QStringLiteral("UserBaseDir"), base.path() + u'/');
     Trainer trainer(store);
     trainer.app.ProgramDir = kProgramDir;
-    StartupSequence startup(trainer, {runtime.path(), 10, 10});
+    StartupSequence startup(trainer, FRMMain_ForStartup(), {runtime.path(), 10, 10});
     QVERIFY(!startup.begin());
     QCOMPARE(startup.exitCode(), 0);
     QCOMPARE(m_messages.shown.size(), 1);
@@ -542,7 +543,7 @@ void StartupWindowsTest::newerFileFormatIsFatal() {
 
     Trainer trainer(store);
     trainer.app.ProgramDir = kProgramDir;
-    StartupSequence startup(trainer, {runtime.path(), 10, 10});
+    StartupSequence startup(trainer, FRMMain_ForStartup(), {runtime.path(), 10, 10});
     QVERIFY(!startup.begin());
     QCOMPARE(startup.exitCode(), 1);
     QVERIFY(ended);
@@ -565,7 +566,7 @@ void StartupWindowsTest::olderFormatWithUsersOffersConversion() {
 
     Trainer trainer(store);
     trainer.app.ProgramDir = kProgramDir;
-    StartupSequence startup(trainer, {runtime.path(), 60000, 60000});
+    StartupSequence startup(trainer, FRMMain_ForStartup(), {runtime.path(), 60000, 60000});
     QVERIFY(startup.begin());
     QCOMPARE(m_messages.shown.size(), 2);
     QCOMPARE(m_messages.shown[0].text, LangText(21));
@@ -600,7 +601,7 @@ void StartupWindowsTest::aKeyOrAClickSkipsTheIntro() {
     Trainer trainer(store);
     trainer.app.ProgramDir = kProgramDir;
     // Without a key or a click the login would open only after a minute.
-    StartupSequence startup(trainer, {runtime.path(), afterTheFirstTick ? 10 : 60000, 60000});
+    StartupSequence startup(trainer, FRMMain_ForStartup(), {runtime.path(), afterTheFirstTick ? 10 : 60000, 60000});
     QVERIFY(startup.begin());
     QVERIFY(startup.intro()->isVisible());
     if (afterTheFirstTick)

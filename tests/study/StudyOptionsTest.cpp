@@ -1,5 +1,5 @@
 #include "trainer/study/StudyOptions.h"
-#include "trainer/ui/SessionState.h"
+#include "trainer/startup/SessionState.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/study/LearningRecords.h"
-#include "trainer/study/frmResult.h"
-#include "trainer/study/frmStudyMain.h"
+#include "trainer/study/widgets/frmResult.h"
+#include "trainer/study/widgets/frmStudyMain.h"
 #include "trainer/study/widgets/StudyWindowParts.h"
 #include "trainer/units/UnitStore.h"
 

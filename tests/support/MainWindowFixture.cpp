@@ -6,7 +6,7 @@
 #include "shared/ui/Shell.h"
 #include "support/WhenModal.h"
 #include "trainer/manager/UnitManager.h"
-#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Users.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/widgets/PageButton.h"

@@ -5,7 +5,7 @@
 #include "shared/settings/MemorySettingsStore.h"
 #include "support/Recorders.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 
 #include <QByteArray>
 #include <QList>

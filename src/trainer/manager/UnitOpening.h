@@ -1,7 +1,7 @@
 #pragma once
 
 #include "trainer/manager/StudyChoice.h"
-#include "trainer/ui/SessionState.h"
+#include "trainer/startup/SessionState.h"
 #include "trainer/units/UnitStore.h"
 #include "trainer/units/VocTable.h"
 

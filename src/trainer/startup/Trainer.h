@@ -3,7 +3,7 @@
 #include "shared/settings/AppSettings.h"
 #include "shared/settings/SettingsStore.h"
 #include "shared/settings/UserSettings.h"
-#include "trainer/ui/SessionState.h"
+#include "trainer/startup/SessionState.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "trainer/study/StudyOptions.h"
 
 #include "shared/files/Paths.h"
-#include "trainer/ui/SessionState.h"
 #include "shared/lang/LangTexts.h"
+#include "trainer/units/UnitLoadMode.h"
 
 #include <algorithm>
 

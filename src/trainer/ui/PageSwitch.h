@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/errors/Messages.h"
-#include "trainer/ui/SessionState.h"
+#include "trainer/startup/SessionState.h"
 
 #include <array>
 

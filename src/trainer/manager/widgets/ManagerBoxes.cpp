@@ -2,7 +2,7 @@
 
 #include "shared/files/FileNames.h"
 #include "shared/ui/RefusedCharNote.h"
-#include "trainer/ui/widgets/TypedKeys.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <QClipboard>

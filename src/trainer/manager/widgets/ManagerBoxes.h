@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/ui/editor/TextFilter.h"
+#include "trainer/units/TextFilter.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "trainer/study/widgets/StudyWindowParts.h"
 
 #include "shared/lang/LangTexts.h"
-#include "trainer/ui/editor/TextFilter.h"
-#include "trainer/ui/widgets/TypedKeys.h"
+#include "trainer/units/TextFilter.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
-#include "trainer/ui/SessionState.h"
+#include "trainer/startup/SessionState.h"
 #include "trainer/ui/editor/EditorDoc.h"
 #include "trainer/ui/editor/RecentFiles.h"
-#include "trainer/ui/editor/TextFilter.h"
+#include "trainer/units/TextFilter.h"
 
 #include <QDate>
 #include <QString>

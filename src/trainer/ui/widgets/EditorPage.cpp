@@ -5,7 +5,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/ui/widgets/TypedKeys.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <algorithm>

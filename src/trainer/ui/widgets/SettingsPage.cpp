@@ -2,9 +2,9 @@
 
 #include "shared/lang/LangTexts.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/frmLangSelection.h"
-#include "trainer/startup/frmLoadProc.h"
-#include "trainer/startup/frmNewPassword.h"
+#include "trainer/startup/widgets/frmLangSelection.h"
+#include "trainer/startup/widgets/frmLoadProc.h"
+#include "trainer/startup/widgets/frmNewPassword.h"
 #include "trainer/ui/widgets/WindowLook.h"
 
 #include <QCheckBox>

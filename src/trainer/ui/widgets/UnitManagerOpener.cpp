@@ -8,8 +8,8 @@
 
 #include <QCoreApplication>
 
-#if __has_include("trainer/manager/frmFileHandler.h")
-#include "trainer/manager/frmFileHandler.h"
+#if __has_include("trainer/manager/widgets/frmFileHandler.h")
+#include "trainer/manager/widgets/frmFileHandler.h"
 #define LEXITOR_HAS_FILE_HANDLER 1
 #endif
 

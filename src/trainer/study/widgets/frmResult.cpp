@@ -1,4 +1,4 @@
-#include "trainer/study/frmResult.h"
+#include "trainer/study/widgets/frmResult.h"
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"

@@ -1,11 +1,12 @@
-#include "trainer/ui/FRMMain.h"
+#include "trainer/ui/widgets/FRMMain.h"
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/Shell.h"
 #include "shared/ui/Twips.h"
-#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/widgets/FRMIntro.h"
+#include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/Artwork.h"
 #include "trainer/ui/MainWindowLogic.h"
@@ -598,4 +599,12 @@ void FRMMain::Aid_Open(const std::function<void()> &window, int textNo) {
 
 int FRMMain::InputMode() const {
     return m_editorFrame->editorPage()->editor().inputMode();
+}
+
+StartupMainWindow FRMMain_ForStartup() {
+    return {[](Trainer &trainer) -> QMainWindow * { return new FRMMain(trainer); },
+            [](QMainWindow &main) {
+                if (auto *window = qobject_cast<FRMMain *>(&main))
+                    window->LoginProcess_Begin();
+            }};
 }

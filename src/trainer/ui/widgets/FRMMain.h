@@ -21,6 +21,7 @@ class SettingsPage;
 class StudyPagesController;
 class ToolWindows;
 class UnitManagerOpener;
+struct StartupMainWindow;
 struct Trainer;
 
 // The trainer's main window: frameless, full screen, black. A column of seven page
@@ -169,3 +170,6 @@ private:
     std::array<QLabel *, 5> frameCaption{};
     std::array<QToolButton *, 5> cmdClose{};
 };
+
+// The main window for the start-up: built behind the intro, the login opened in it.
+StartupMainWindow FRMMain_ForStartup();

@@ -1,6 +1,6 @@
-#include "trainer/ui/widgets/TypedKeys.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
-#include "trainer/ui/editor/TextFilter.h"
+#include "trainer/units/TextFilter.h"
 
 QString TypedKeys_Text(const QKeyEvent &event) {
     return TextFilter_KeyText(event.text(), event.modifiers());

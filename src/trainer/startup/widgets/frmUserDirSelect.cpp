@@ -1,4 +1,4 @@
-#include "trainer/startup/frmUserDirSelect.h"
+#include "trainer/startup/widgets/frmUserDirSelect.h"
 
 #include "shared/ui/Twips.h"
 

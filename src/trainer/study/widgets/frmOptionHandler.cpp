@@ -1,4 +1,4 @@
-#include "trainer/study/frmOptionHandler.h"
+#include "trainer/study/widgets/frmOptionHandler.h"
 
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Twips.h"

@@ -1,4 +1,4 @@
-#include "trainer/startup/frmLoadProc.h"
+#include "trainer/startup/widgets/frmLoadProc.h"
 
 #include "shared/lang/LanguagePack.h"
 #include "shared/ui/QtTexts.h"

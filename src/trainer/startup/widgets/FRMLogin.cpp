@@ -1,4 +1,4 @@
-#include "trainer/startup/FRMLogin.h"
+#include "trainer/startup/widgets/FRMLogin.h"
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"

@@ -1,4 +1,4 @@
-#include "trainer/startup/FRMIntro.h"
+#include "trainer/startup/widgets/FRMIntro.h"
 
 #include "shared/errors/ErrorReport.h"
 #include "shared/errors/Messages.h"
@@ -8,13 +8,12 @@
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/InstalledFonts.h"
 #include "shared/ui/Twips.h"
-#include "trainer/startup/FRMConvert.h"
+#include "trainer/startup/widgets/FRMConvert.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/frmLangSelection.h"
-#include "trainer/startup/frmLoadProc.h"
-#include "trainer/startup/frmUserDirSelect.h"
+#include "trainer/startup/widgets/frmLangSelection.h"
+#include "trainer/startup/widgets/frmLoadProc.h"
+#include "trainer/startup/widgets/frmUserDirSelect.h"
 #include "trainer/startup/widgets/Artwork.h"
-#include "trainer/ui/FRMMain.h"
 
 
 #include <QApplication>
@@ -123,8 +122,8 @@ bool FRMIntro::eventFilter(QObject *watched, QEvent *event) {
 
 // ---- StartupSequence -----------------------------------------------------------------------
 
-StartupSequence::StartupSequence(Trainer &trainer, StartupOptions options)
-    : m_trainer(trainer), m_options(std::move(options)),
+StartupSequence::StartupSequence(Trainer &trainer, StartupMainWindow mainWindow, StartupOptions options)
+    : m_trainer(trainer), m_mainWindow(std::move(mainWindow)), m_options(std::move(options)),
       m_instance(QString::fromLatin1(SingleInstance_TrainerName), m_options.lockFolder) {}
 
 StartupSequence::~StartupSequence() {
@@ -250,7 +249,7 @@ void StartupSequence::IntroTimer_Ticked(int tick) {
     if (tick == 1) {
         // 15. The main window builds its pages behind the intro.
         m_intro->TimerIntro->setInterval(m_options.secondTickMs);
-        auto *main = new FRMMain(m_trainer);
+        QMainWindow *main = m_mainWindow.build(m_trainer);
         m_main = main;
         main->show();
         main->lower();
@@ -260,9 +259,9 @@ void StartupSequence::IntroTimer_Ticked(int tick) {
     // 16. The intro goes, the login opens in front of the main window.
     m_intro->TimerIntro->stop();
     m_intro->close();
-    if (auto *main = qobject_cast<FRMMain *>(m_main.data())) {
+    if (QMainWindow *main = mainWindow()) {
         main->raise();
         main->activateWindow();
-        main->LoginProcess_Begin();
+        m_mainWindow.beginLogin(*main);
     }
 }

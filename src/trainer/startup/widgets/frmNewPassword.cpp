@@ -1,4 +1,4 @@
-#include "trainer/startup/frmNewPassword.h"
+#include "trainer/startup/widgets/frmNewPassword.h"
 
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Twips.h"

@@ -1,4 +1,4 @@
-#include "trainer/study/frmStudyMain.h"
+#include "trainer/study/widgets/frmStudyMain.h"
 
 #include "shared/errors/Messages.h"
 #include "shared/files/Paths.h"
@@ -8,7 +8,7 @@
 #include "trainer/manager/StudyChoice.h"
 #include "trainer/manager/UnitOpening.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/study/frmResult.h"
+#include "trainer/study/widgets/frmResult.h"
 #include "trainer/study/widgets/StudyWindowParts.h"
 
 #include <QApplication>

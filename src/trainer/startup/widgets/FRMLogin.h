@@ -1,7 +1,7 @@
 #pragma once
 
 #include "trainer/startup/Login.h"
-#include "trainer/startup/frmNewPassword.h"
+#include "trainer/startup/widgets/frmNewPassword.h"
 
 #include <QDialog>
 #include <QPixmap>

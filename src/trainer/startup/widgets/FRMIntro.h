@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -61,6 +62,14 @@ struct StartupOptions {
     int secondTickMs = 3100; // main window built behind the intro until the login opens
 };
 
+// The main window as the start-up uses it: build makes it behind the intro at the first
+// tick, beginLogin opens the login in it at the second. The main window opens the login
+// and other windows of the start-up, so it is built on top of them and handed in here.
+struct StartupMainWindow {
+    std::function<QMainWindow *(Trainer &)> build;
+    std::function<void(QMainWindow &)> beginLogin;
+};
+
 // The trainer's start-up, from reading the language settings to the login:
 //  1. the language settings are read; 2. on the first start (or when the pack is gone)
 //  the language is chosen; 3. the pack is loaded with its progress window; 4. the intro
@@ -73,7 +82,7 @@ struct StartupOptions {
 class StartupSequence : public QObject {
     Q_OBJECT
 public:
-    explicit StartupSequence(Trainer &trainer, StartupOptions options = {});
+    StartupSequence(Trainer &trainer, StartupMainWindow mainWindow, StartupOptions options = {});
     ~StartupSequence() override;
 
     // Runs steps 1 to 14 and shows the intro. False when the program is to end at once,
@@ -94,6 +103,7 @@ private:
     bool end(int code);
 
     Trainer &m_trainer;
+    StartupMainWindow m_mainWindow;
     StartupOptions m_options;
     SingleInstance m_instance;
     std::unique_ptr<FRMIntro> m_intro;

@@ -2,6 +2,7 @@
 
 #include "trainer/study/LearningRecords.h"
 #include "trainer/study/StudyOptions.h"
+#include "trainer/units/UnitLoadMode.h"
 #include "trainer/units/VocTable.h"
 
 #include <QString>
@@ -26,15 +27,6 @@ enum Page : int {
     PageHomePage = 6, // opens the maker's home page, shows no page
     PageLogOut = 7,   // ends the session
     PageClosed = 8,   // a page's "x" button: all pages closed
-};
-
-// What the unit manager is opened for (UnitLoadMode).
-enum UnitLoadModeValue : int {
-    LoadModeImport = 0,
-    LoadModeSave = 1,
-    LoadModeEditor = 2,
-    LoadModeTestList = 3,
-    LoadModeLearning = 4,
 };
 
 // The one record of the running session, shared by every part of the trainer. Later

@@ -1,4 +1,4 @@
-#include "trainer/ui/editor/TextFilter.h"
+#include "trainer/units/TextFilter.h"
 
 #include "shared/text/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "trainer/startup/frmLangSelection.h"
+#include "trainer/startup/widgets/frmLangSelection.h"
 
 #include "shared/Deployment.h"
 #include "shared/errors/Messages.h"

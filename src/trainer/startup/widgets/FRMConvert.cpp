@@ -1,4 +1,4 @@
-#include "trainer/startup/FRMConvert.h"
+#include "trainer/startup/widgets/FRMConvert.h"
 
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"

@@ -1,4 +1,4 @@
-#include "trainer/manager/frmFileHandler.h"
+#include "trainer/manager/widgets/frmFileHandler.h"
 
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Twips.h"
