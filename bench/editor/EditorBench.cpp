@@ -10,6 +10,7 @@
 #include "trainer/ui/editor/EditorController.h"
 #include "trainer/units/UnitStore.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -31,11 +32,14 @@ public:
     }
     QString unit(int mains) const { return m_paths.at(mains); }
     QString root() const { return m_dir.path(); }
+    // The learner whose folder holds the units: the editor opens only a learner's own units.
+    static QString learner() { return QStringLiteral("bench"); }
 
 private:
     Files() {
+        QDir(m_dir.path()).mkdir(learner());
         for (int mains : kSizes) {
-            const QString path = m_dir.filePath(QStringLiteral("unit-%1.lxu").arg(mains));
+            const QString path = m_dir.filePath(learner() + QStringLiteral("/unit-%1.lxu").arg(mains));
             const UnitInfo info = BenchUnits_MakeInfo();
             if (!UnitStore_Save(path, BenchUnits_MakeTable(mains), info).ok) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -76,10 +80,13 @@ void BM_EditorModelOpen(benchmark::State &state) {
     EditorOpeningPort opening(editor, editorState);
     UnitOpeningContext context;
     context.DataRoot = Files::get().root();
+    context.UserName = Files::learner();
     context.Editor = &editorState;
     for (auto _ : state) {
-        if (!Files_LoadUnitForEditor(path, context, opening))
+        if (!Files_LoadUnitForEditor(path, context, opening)) {
             state.SkipWithError("open failed");
+            break;
+        }
         EditorListModel *model = editor.doc().model(EditorMainList);
         qsizetype shown = model->rowCount();
         for (int c = 0; c < kEditorColumns; ++c)
