@@ -1,251 +1,29 @@
-// The study window and the results window driven as a learner would: typing answers,
-// pressing Enter and Escape, clicking the start, manual and close buttons, with a
+// The study window driven as a learner would: typing answers, pressing Enter, Escape and the
+// function keys, clicking the start and manual buttons, learning and testing a unit, with a
 // temporary data root, an in-memory settings store and a scripted random sequence.
 
-#include "shared/errors/Messages.h"
+#include "StudyWindowsFixture.h"
+
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
-#include "shared/settings/MemorySettingsStore.h"
-#include "shared/settings/UserSettings.h"
-#include "shared/ui/FreshKeyGuard.h"
-#include "support/NumberedTexts.h"
-#include "trainer/startup/Trainer.h"
-#include "trainer/startup/Users.h"
-#include "trainer/study/LearningRecords.h"
-#include "trainer/study/widgets/frmResult.h"
-#include "trainer/study/widgets/frmStudyMain.h"
-#include "trainer/study/widgets/StudyWindowParts.h"
-#include "trainer/units/UnitStore.h"
 
-#include <QApplication>
 #include <QDate>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
-#include <QtTest>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
-// Records every message; questions get the queued answers (Yes when none is left).
-class RecordedMessages : public MessagePresenter {
-public:
-    RecordedMessages() { Message_SetPresenter(this); }
-    ~RecordedMessages() override { Message_SetPresenter(nullptr); }
-    MessageAnswer show(MessageIcon, const QString &text, const QString &, MessageButtons buttons) override {
-        texts.append(text);
-        asked.append(buttons);
-        if (onShow)
-            onShow();
-        if (buttons == MessageButtons::Ok)
-            return MessageAnswer::Ok;
-        return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
-    }
-    QStringList texts;
-    QList<MessageButtons> asked;
-    QList<MessageAnswer> answers;
-    std::function<void()> onShow;
-};
-
-using Entry = QPair<QString, QString>; // foreign, native
-
-// A trainer with the user "anna" logged in, her folders in a temporary data root, and her
-// learning records loaded.
-struct Env {
-    Env() : trainer(store), records(trainer.session.Records) {
-        installNumberedTexts(2139);
-        AppSettings_SetUserBaseDir(trainer.app, base.path());
-        Settings_CheckUserDirs(trainer.app);
-        trainer.app.TimeFormatID = 0;
-        UserSettings anna;
-        anna.Name = QStringLiteral("anna");
-        trainer.users.append(anna);
-        trainer.session.CurrentUser = 1;
-        QDir().mkpath(Users_OptionsDir(trainer.app, anna.Name));
-        QDir().mkpath(Users_UserDir(trainer.app, anna.Name) + QStringLiteral("/Englisch"));
-        records.load(Users_OptionsDir(trainer.app, anna.Name), trainer.app.DataRoot);
-    }
-
-    QString path(const QString &name, const QString &ext = QStringLiteral(".lxu")) const {
-        return trainer.app.DataRoot + QStringLiteral("/anna/Englisch/") + name + ext;
-    }
-    static QString stored(const QString &name, const QString &ext = QStringLiteral(".lxu")) {
-        return QStringLiteral("anna\\Englisch\\") + name + ext;
-    }
-
-    void writeUnit(const QString &name, const QList<Entry> &entries, const QString &intro = QString(),
-                   const QString &ext = QStringLiteral(".lxu")) {
-        VocTable t = DataBase_New();
-        while (t.size() < entries.size())
-            t.append(MainVoc_Empty());
-        for (int i = 0; i < entries.size(); ++i) {
-            t[i].Foreign = entries[i].first;
-            t[i].Native = entries[i].second;
-        }
-        UnitInfo info{QStringLiteral("Description of ") + name, intro, QStringLiteral("01.01.2020"),
-                      QStringLiteral("00.00.0000")};
-        QVERIFY(UnitStore_Save(path(name, ext), t, info).ok);
-    }
-
-    // The session's options and its units, the first one loaded, as the pages leave them.
-    void prepare(const QStringList &units, const StudySettings &settings) {
-        trainer.session.Study = settings;
-        trainer.session.TestUnits.clear();
-        for (const QString &u : units)
-            trainer.session.TestUnits.append({path(u), false});
-        const UnitLoadResult loaded = UnitStore_Load(path(units.first()));
-        QCOMPARE(loaded.status, UnitLoadStatus::Ok);
-        table = loaded.table;
-        trainer.session.StudiedUnit = StudyUnit{0, stored(units.first()), loaded.info};
-        if (!settings.isTest())
-            trainer.session.LearnUnitChoice = {path(units.first()), false};
-    }
-
-    QTemporaryDir base;
-    MemorySettingsStore store;
-    Trainer trainer;
-    LearningRecordsStore &records;
-    RecordedMessages messages;
-    VocTable table;
-};
-
-StudySettings automaticTest() {
-    StudySettings s;
-    s.SessionKind = StudyKind::Test;
-    s.Direction = Direction_NativeToForeign;
-    s.VocOrder = VocOrder_Fixed;
-    s.MeaningsRequired = MeaningsRequired_All;
-    s.AcousticSignal = true;
-    return s;
-}
-
-// Owner of the timers a test starts; deleted at the end of each test.
-QObject *g_testTimers = nullptr;
-
-// Runs action on the results window as soon as it is open (it runs its own event loop).
-void whenResults(std::function<void(frmResult *)> action) {
-    auto *poll = new QTimer(g_testTimers);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, action] {
-        auto *window = qobject_cast<frmResult *>(QApplication::activeModalWidget());
-        if (window && window->isVisible() && window->resultsShown()) {
-            poll->stop();
-            poll->deleteLater();
-            action(window);
-        } else if (clock->elapsed() > 5000) {
-            poll->stop();
-            poll->deleteLater();
-            QFAIL("the results window never opened");
-        }
-    });
-    poll->start(10);
-}
-
-// Runs the study window modally with script once its session has started; a watchdog
-// closes whatever is still open so that a failing script cannot hang the test.
-int runStudy(frmStudyMain &w, std::function<void()> script) {
-    QTimer::singleShot(0, g_testTimers, [&w, script] {
-        if (!QTest::qWaitFor([&] { return w.session().state() != StudyState::Idle; }, 3000)) {
-            w.done(-1);
-            QFAIL("the session never started");
-        }
-        QApplication::setActiveWindow(&w);
-        script();
-    });
-    QTimer::singleShot(10000, g_testTimers, [] {
-        for (int i = 0; i < 5; ++i)
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->done(-1);
-    });
-    return w.exec();
-}
-
-// A key as the learner presses it: to the widget with the focus, or to the window.
-void press(frmStudyMain &w, Qt::Key key) {
-    QWidget *target = QApplication::focusWidget();
-    if (!target || !target->isEnabled() || !target->isVisible() || (target != &w && !w.isAncestorOf(target)))
-        target = &w;
-    QTest::keyClick(target, key);
-}
-
-void answer(frmStudyMain &w, const QString &typed) {
-    QVERIFY(w.inputBox()->isVisible());
-    QVERIFY(w.inputBox()->isEnabled());
-    QTest::keyClicks(w.inputBox(), typed);
-    QTest::keyClick(w.inputBox(), Qt::Key_Return);
-}
-
-// What a key held down sends: repeated presses and, at last, its release.
-void holdKey(QWidget *target, Qt::Key key, int repeats = 2) {
-    for (int i = 0; i < repeats; ++i)
-        QTest::simulateEvent(target, true, key, Qt::NoModifier, QStringLiteral("\r"), true);
-    QTest::simulateEvent(target, false, key, Qt::NoModifier, QStringLiteral("\r"), false);
-}
-
-QWidget *keyTarget(QWidget *window) { return window->focusWidget() ? window->focusWidget() : window; }
-
 void fireTick(QTimer &timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
-
-// Every text a label shows when it is drawn, in order (a text drawn twice in a row once).
-class PaintedTexts : public QObject {
-public:
-    explicit PaintedTexts(QLabel *label) : m_label(label) { label->installEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_label && event->type() == QEvent::Paint &&
-            (texts.isEmpty() || texts.last() != m_label->text()))
-            texts.append(m_label->text());
-        return false;
-    }
-    // The texts appear in this order (others may come between them).
-    bool showed(const QStringList &inOrder) const {
-        qsizetype from = 0;
-        for (const QString &t : inOrder) {
-            from = texts.indexOf(t, from);
-            if (from < 0)
-                return false;
-        }
-        return true;
-    }
-    QStringList texts;
-
-private:
-    QLabel *m_label;
-};
-
-UnitLoadResult loadUnknown(const Env &env, const QString &name) {
-    return UnitStore_Load(env.path(name, QStringLiteral(".lx1")));
-}
-
-QStringList foreignTexts(const VocTable &t) {
-    QStringList out;
-    for (const MainVoc &m : t)
-        if (!m.isEmpty())
-            out.append(m.Foreign);
-    return out;
-}
 
 } // namespace
 
-class StudyWindowsTest : public QObject {
+class StudyWindowTest : public StudyWindowsTestBase {
     Q_OBJECT
 
 private slots:
-    void init() { g_testTimers = new QObject; }
-    void cleanup() {
-        delete g_testTimers;
-        g_testTimers = nullptr;
-    }
-
     // A test of three words: right, incomplete, wrong; both words not known come back in
     // the repetition phase; the results show 1 of 3 and write the unknown words.
     void testOfOneUnitThroughToTheResults() {
@@ -353,136 +131,6 @@ private slots:
         QCOMPARE(unknown.info.Description, QStringLiteral("Description of Farben"));
     }
 
-    // A series of two units: the second starts in the same window after the first
-    // results; the second is all known, so its old unknown-words file goes; Escape closes
-    // the second results the way of its close button.
-    void seriesOfTwoUnits() {
-        Env env;
-        env.writeUnit(QStringLiteral("Haus"), {{QStringLiteral("house"), QStringLiteral("Haus")}});
-        env.writeUnit(QStringLiteral("Baum"), {{QStringLiteral("tree"), QStringLiteral("Baum")}});
-        env.writeUnit(QStringLiteral("Baum"), {{QStringLiteral("old"), QStringLiteral("alt")}}, QString(),
-                      QStringLiteral(".lx1"));
-        env.prepare({QStringLiteral("Haus"), QStringLiteral("Baum")}, automaticTest());
-        frmStudyMain w(env.trainer, env.table);
-
-        int resultsSeen = 0;
-        PaintedTexts status(w.statusLine());
-        runStudy(w, [&] {
-            QCOMPARE(w.cardLine(0)->text(), QStringLiteral("Haus"));
-            QTest::keyClick(w.inputBox(), Qt::Key_F2);
-            QVERIFY(w.keyPad()->isVisible());
-            answer(w, QStringLiteral("home"));
-            QCOMPARE(w.inputBox()->text(), QStringLiteral("home"));
-            whenResults([&](frmResult *r) {
-                ++resultsSeen;
-                QCOMPARE(r->percentLabel()->text(), QStringLiteral("0%"));
-                QCOMPARE(r->label(5)->text(), T(758));
-                status.texts.clear();
-                QTest::mouseClick(r->closeButton(), Qt::LeftButton);
-            });
-            press(w, Qt::Key_Return);
-            QVERIFY(QTest::qWaitFor([&] { return w.cardLine(0)->text() == QStringLiteral("Baum"); }, 3000));
-            // The next unit is loaded and its question list built with the status line telling so.
-            QVERIFY2(status.showed({T(564), T(353), T(354)}), qPrintable(status.texts.join(u'|')));
-            QCOMPARE(resultsSeen, 1);
-            QCOMPARE(env.trainer.session.StudiedUnit.UnitIndex, 1);
-            QCOMPARE(w.unitLabel()->text(), QStringLiteral("anna\\Englisch\\Baum"));
-            QCOMPARE(w.barLabel(1)->text(), T(342) + QStringLiteral(" (0 ") + T(351) + QStringLiteral(")"));
-            QVERIFY(!w.keyPad()->isVisible()); // the next unit starts with the pad closed
-            answer(w, QStringLiteral("tree"));
-            whenResults([&](frmResult *r) {
-                ++resultsSeen;
-                QCOMPARE(r->frame(0)->title(), T(751) + QStringLiteral(" (anna\\Englisch\\Baum)"));
-                QCOMPARE(r->percentLabel()->text(), QStringLiteral("100%"));
-                QCOMPARE(r->label(5)->text(), T(775));
-                QTest::keyClick(r, Qt::Key_Escape);
-            });
-            press(w, Qt::Key_Return);
-        });
-        QCOMPARE(resultsSeen, 2);
-        QVERIFY(!w.isVisible());
-        QCOMPARE(foreignTexts(loadUnknown(env, QStringLiteral("Haus")).table), QStringList{QStringLiteral("house")});
-        QVERIFY(!QFile::exists(env.path(QStringLiteral("Baum"), QStringLiteral(".lx1"))));
-        QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Haus"))).value(0).Value, 0);
-        QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Baum"))).value(0).Value, 100);
-    }
-
-    // The Enter that goes on from the last answer is still held when the results open: its
-    // repeats and its release leave them open, a fresh Enter closes them. The next unit of
-    // the series, and the study window as it opens, ignore a held Enter the same way.
-    void aHeldEnterActsOnlyWhereItWasPressed() {
-        Env env;
-        env.writeUnit(QStringLiteral("Haus"), {{QStringLiteral("house"), QStringLiteral("Haus")}});
-        env.writeUnit(QStringLiteral("Baum"), {{QStringLiteral("tree"), QStringLiteral("Baum")}});
-        StudySettings s = automaticTest();
-        s.RepeatCount = 0;
-        env.prepare({QStringLiteral("Haus"), QStringLiteral("Baum")}, s);
-        frmStudyMain w(env.trainer, env.table);
-
-        int resultsSeen = 0;
-        runStudy(w, [&] {
-            // Opened by Enter on a page: the held key judges nothing.
-            holdKey(w.inputBox(), Qt::Key_Return);
-            QCOMPARE(w.session().state(), StudyState::Asking);
-            QVERIFY(w.inputBox()->isEnabled());
-            answer(w, QStringLiteral("house"));
-            whenResults([&](frmResult *r) {
-                ++resultsSeen;
-                holdKey(keyTarget(r), Qt::Key_Return, 3);
-                QTest::qWait(20);
-                QVERIFY(r->isVisible());
-                QVERIFY(!r->next().continueSeries);
-                QTest::keyPress(keyTarget(r), Qt::Key_Return); // fresh, and held again
-            });
-            QTest::keyPress(&w, Qt::Key_Return);
-            QVERIFY(QTest::qWaitFor([&] { return w.cardLine(0)->text() == QStringLiteral("Baum"); }, 3000));
-            QCOMPARE(resultsSeen, 1);
-            holdKey(w.inputBox(), Qt::Key_Return);
-            QCOMPARE(w.session().state(), StudyState::Asking);
-            QVERIFY(w.inputBox()->isEnabled());
-            answer(w, QStringLiteral("tree"));
-            QCOMPARE(w.shownPicture(), StudyPicture::Right);
-            whenResults([&](frmResult *r) {
-                ++resultsSeen;
-                QTest::keyClick(keyTarget(r), Qt::Key_Return);
-            });
-            press(w, Qt::Key_Return);
-        });
-        QCOMPARE(resultsSeen, 2);
-        QVERIFY(!w.isVisible());
-        QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Baum"))).value(0).Value, 100);
-    }
-
-    // The guard on its own: a dialog's default button ignores a key held from before the
-    // dialog was shown, acts on a fresh one, and waits again when armed or shown anew.
-    void freshKeyGuardOnADialog() {
-        QDialog dialog;
-        auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
-        button->setDefault(true);
-        int clicks = 0;
-        connect(button, &QPushButton::clicked, &dialog, [&] { ++clicks; });
-        auto *guard = new FreshKeyGuard(&dialog);
-        QVERIFY(!guard->waiting());
-        dialog.show();
-        QVERIFY(guard->waiting());
-        holdKey(keyTarget(&dialog), Qt::Key_Return);
-        QCOMPARE(clicks, 0);
-        QTest::keyClick(keyTarget(&dialog), Qt::Key_Return);
-        QCOMPARE(clicks, 1);
-        QVERIFY(!guard->waiting());
-        holdKey(keyTarget(&dialog), Qt::Key_Return); // after a fresh key, repeats count
-        QCOMPARE(clicks, 3);
-        guard->arm();
-        holdKey(keyTarget(&dialog), Qt::Key_Return);
-        QCOMPARE(clicks, 3);
-        dialog.hide();
-        QVERIFY(!guard->waiting());
-        dialog.show();
-        QVERIFY(guard->waiting());
-        QTest::keyClick(keyTarget(&dialog), Qt::Key_Return);
-        QCOMPARE(clicks, 4);
-    }
-
     // An entry without an answer in the direction asked is left out, and the status line
     // says how many were; the others are asked and recorded.
     void entriesWithoutAnAnswerAreLeftOut() {
@@ -513,46 +161,6 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(!env.messages.texts.contains(T(352)));
         QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Farben"))).value(0).Value, 100);
-    }
-
-    // A result the learning records cannot keep says so in the results window: a unit
-    // whose path the records file cannot hold, and a records file of another version.
-    void resultsNotKeptSaySo() {
-        const QString name = QStringLiteral("Farben \u65e5\u672c");
-        for (const bool blocked : {false, true}) {
-            Env env;
-            const QString unit = blocked ? QStringLiteral("Farben") : name;
-            env.writeUnit(QStringLiteral("Farben"), {{QStringLiteral("red"), QStringLiteral("rot")}});
-            // The program makes no such name: the file was renamed outside it.
-            if (!blocked)
-                QVERIFY(QFile::rename(env.path(QStringLiteral("Farben")), env.path(name)));
-            const QString recordsFile = LearningRecordsStore::filePath(Users_OptionsDir(env.trainer.app, QStringLiteral("anna")));
-            if (blocked) {
-                QFile f(recordsFile);
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write("v2.00\r\n");
-                f.close();
-                env.records.load(Users_OptionsDir(env.trainer.app, QStringLiteral("anna")), env.trainer.app.DataRoot);
-            }
-            env.prepare({unit}, automaticTest());
-            frmStudyMain w(env.trainer, env.table);
-            bool checked = false;
-            runStudy(w, [&] {
-                whenResults([&](frmResult *r) {
-                    QCOMPARE(r->percentLabel()->text(), QStringLiteral("100%"));
-                    QVERIFY(r->notKeptLabel()->isVisible());
-                    QCOMPARE(r->notKeptLabel()->text(), T(blocked ? 2062 : 2061));
-                    checked = true;
-                    QTest::mouseClick(r->closeButton(), Qt::LeftButton);
-                });
-                answer(w, QStringLiteral("red"));
-                press(w, Qt::Key_Return);
-            });
-            QVERIFY(checked);
-            QVERIFY(env.records.records().isEmpty());
-            QFile f(recordsFile);
-            QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), blocked ? QByteArray("v2.00\r\n") : QByteArray());
-        }
     }
 
     // A unit without any entry to ask: text 352 before the intro, no results.
@@ -846,33 +454,6 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
-    // The stored trend of a unit (from the unit manager): shown without storing; without
-    // records, text 757 and the window closes.
-    void storedTrend() {
-        Env env;
-        const QString unit = Env::stored(QStringLiteral("Farben"));
-        env.records.addResult(unit, 40, QStringLiteral("01.02.24 10:00"));
-        env.records.addResult(unit, 80, QStringLiteral("03.02.24 11:00"));
-        {
-            frmResult r(env.trainer, QStringLiteral("anna\\Englisch"), QStringLiteral("Farben"));
-            QTimer::singleShot(0, g_testTimers, [&] {
-                QVERIFY(QTest::qWaitFor([&] { return r.trendGraph()->trend().count == 2; }, 3000));
-                QCOMPARE(r.percentLabel()->text(), QStringLiteral("80%"));
-                QCOMPARE(r.dateLabel()->text(), QStringLiteral("03.02.24 11:00"));
-                QVERIFY(!r.label(1)->isVisible());
-                QTest::keyClick(&r, Qt::Key_Escape);
-            });
-            r.exec();
-            QCOMPARE(env.records.records().entriesOf(unit).size(), 2);
-        }
-        {
-            frmResult r(env.trainer, QStringLiteral("anna\\Englisch"), QStringLiteral("Leer"));
-            QTimer::singleShot(5000, g_testTimers, [&] { r.done(-1); });
-            QCOMPARE(r.exec(), int(QDialog::Rejected));
-            QCOMPARE(env.messages.texts, QStringList{T(757)});
-        }
-    }
-
     // Pictures of both windows in both packs, on request (LEXITOR_SCREENSHOT_DIR): a
     // question, an outcome, a learning entry with its note, and the results with a trend.
     void screenshots() {
@@ -954,5 +535,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StudyWindowsTest)
-#include "StudyWindowsTest.moc"
+QTEST_MAIN(StudyWindowTest)
+#include "StudyWindowTest.moc"
