@@ -290,6 +290,9 @@ private slots:
         s.ShowUserHints = true;
         s.MeaningsRequired = MeaningsRequired_One;
         env.prepare({QStringLiteral("Tiere")}, s);
+        // The card shows the learner's fonts, enlarged for learning.
+        env.trainer.currentUser().Fonts[0] = FontSetting{QStringLiteral("Liberation Serif"), true, false, 14};
+        env.trainer.currentUser().BiggerFont = 4;
         frmStudyMain w(env.trainer, env.table);
 
         runStudy(w, [&] {
@@ -304,6 +307,10 @@ private slots:
             QVERIFY(!w.introPanel()->isVisible());
             QCOMPARE(w.cardLine(0)->text(), QStringLiteral("dog"));
             QCOMPARE(w.cardLine(1)->text(), QStringLiteral("Hund"));
+            QCOMPARE(w.cardLine(0)->font().family(), QStringLiteral("Liberation Serif"));
+            QCOMPARE(w.cardLine(0)->font().pointSize(), 18);
+            QVERIFY(w.cardLine(0)->font().bold());
+            QCOMPARE(w.cardLine(1)->font().pointSize(), 14);
             QVERIFY(!w.statusLine()->isVisible());
             QVERIFY(!w.bar(1)->isVisible());
 

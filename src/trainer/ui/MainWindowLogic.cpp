@@ -6,6 +6,8 @@
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 
+#include <algorithm>
+
 namespace {
 
 QString twoDigits(int n) {
@@ -140,6 +142,11 @@ void Settings_SetCheckValue(UserSettings &user, SettingsCheck check, bool value)
 void Settings_Font_SetStandard(UserSettings &user, const FontSetting &defaultFont) {
     user.Fonts.fill(defaultFont);
     user.BiggerFont = 4;
+}
+
+bool Settings_Font_UserHasChanged(const UserSettings &user, const FontSetting &defaultFont) {
+    return std::any_of(user.Fonts.cbegin(), user.Fonts.cend(),
+                       [&](const FontSetting &font) { return font != defaultFont; });
 }
 
 void Session_BeginAfterLogin(Trainer &trainer) {

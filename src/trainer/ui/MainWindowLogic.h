@@ -63,6 +63,10 @@ void Settings_SetCheckValue(UserSettings &user, SettingsCheck check, bool value)
 // the study font enlargement 4.
 void Settings_Font_SetStandard(UserSettings &user, const FontSetting &defaultFont);
 
+// True when any of the four fonts differs from the default font in name (letter case
+// counts), size, bold or italic.
+bool Settings_Font_UserHasChanged(const UserSettings &user, const FontSetting &defaultFont);
+
 // Right after a successful login: no page shown, the editor's main list active, the unit
 // manager without its properties area, the user's learning records loaded.
 void Session_BeginAfterLogin(Trainer &trainer);

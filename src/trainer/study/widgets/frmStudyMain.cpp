@@ -5,6 +5,7 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/FreshKeyGuard.h"
 #include "shared/ui/Twips.h"
+#include "shared/ui/UserFont.h"
 #include "trainer/manager/StudyChoice.h"
 #include "trainer/manager/UnitOpening.h"
 #include "trainer/startup/Trainer.h"
@@ -54,14 +55,6 @@ QLabel *plainLabel(QWidget *parent, const QString &name) {
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QFont userFont(const FontSetting &setting, int extraPoints) {
-    QFont font(setting.Name);
-    font.setPointSize(std::max(6, setting.Size + extraPoints));
-    font.setBold(setting.Bold);
-    font.setItalic(setting.Italic);
-    return font;
 }
 
 // Indexes into UserSettings::Fonts.
@@ -465,13 +458,13 @@ void frmStudyMain::Settings_SetFont() {
         return;
     const UserSettings &user = m_trainer.currentUser();
     const bool nativeAsked = m_trainer.session.Study.Direction == Direction_NativeToForeign;
-    const QFont question = userFont(user.Fonts[nativeAsked ? FontNative : FontForeign], user.BiggerFont);
-    const QFont answer = userFont(user.Fonts[nativeAsked ? FontForeign : FontNative], user.BiggerFont);
+    const QFont question = UserFont(user.Fonts[nativeAsked ? FontNative : FontForeign], user.BiggerFont);
+    const QFont answer = UserFont(user.Fonts[nativeAsked ? FontForeign : FontNative], user.BiggerFont);
     LBLCard[0]->setFont(question);
     LBLCard[1]->setFont(answer);
     TXTTrans->setFont(answer);
-    LBLCard[2]->setFont(userFont(user.Fonts[FontPronunciation], user.BiggerFont));
-    TXTComment->setFont(userFont(user.Fonts[FontAnnotation], 0));
+    LBLCard[2]->setFont(UserFont(user.Fonts[FontPronunciation], user.BiggerFont));
+    TXTComment->setFont(UserFont(user.Fonts[FontAnnotation], 0));
     LBLCard[2]->setMinimumHeight(QFontMetrics(LBLCard[2]->font()).lineSpacing() + 4);
     // Two lines of each card line are seen at once; more scroll.
     for (int i = 0; i < 2; ++i) {
@@ -522,7 +515,7 @@ void frmStudyMain::Status_PrintOut(const StudyStatusLine &status) {
         font.setPointSize(12);
     } else {
         const int index = static_cast<int>(status.font) - 1; // foreign, native, pronunciation, annotation
-        font = userFont(m_trainer.currentUser().Fonts[std::clamp(index, 0, 3)], 2);
+        font = UserFont(m_trainer.currentUser().Fonts[std::clamp(index, 0, 3)], 2);
     }
     if (status.bold)
         font.setBold(true);

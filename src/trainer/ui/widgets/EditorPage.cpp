@@ -4,6 +4,7 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
+#include "shared/ui/UserFont.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/units/widgets/TypedKeys.h"
 
@@ -367,12 +368,7 @@ void EditorPage::applyTexts() {
 }
 
 QFont EditorPage::columnFont(int col) const {
-    const FontSetting &f = m_fonts[std::clamp(col, 0, 3)];
-    QFont font(f.Name);
-    font.setPointSize(f.Size > 0 ? f.Size : 10);
-    font.setBold(f.Bold);
-    font.setItalic(f.Italic);
-    return font;
+    return UserFont(m_fonts[std::clamp(col, 0, 3)]);
 }
 
 void EditorPage::setFonts(const std::array<FontSetting, 4> &fonts) {

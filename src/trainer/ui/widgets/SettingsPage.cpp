@@ -1,11 +1,14 @@
 #include "trainer/ui/widgets/SettingsPage.h"
 
+#include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/frmLangSelection.h"
 #include "trainer/startup/widgets/frmLoadProc.h"
 #include "trainer/startup/widgets/frmNewPassword.h"
+#include "trainer/ui/widgets/ToolWindows.h"
 #include "trainer/ui/widgets/WindowLook.h"
+#include "trainer/ui/widgets/frmFontSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,7 +103,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
         cmdFontChange[k] = new QPushButton(QStringLiteral("..."), frmEinstellungen[3]);
         cmdFontChange[k]->setObjectName(QStringLiteral("cmdFontChange_") + QString::number(k));
         cmdFontChange[k]->setFixedWidth(32);
-        // The font dialog hooks in here when it exists.
+        connect(cmdFontChange[k], &QPushButton::clicked, this, [this, k] { Settings_FontChange(k); });
         fonts->addWidget(cmdFontChange[k], 2 * k + 1, 3);
     }
     fonts->setColumnStretch(0, 1);
@@ -187,6 +190,20 @@ void SettingsPage::Settings_RestoreDefaultFonts() {
     // What is ticked on the page is kept; only the fonts and the enlargement are reset.
     Settings_SaveFromGUI();
     Settings_Font_SetStandard(m_trainer.currentUser(), m_trainer.app.DefaultFont);
+    Settings_LoadToGUI();
+}
+
+void SettingsPage::Settings_FontChange(int slot) {
+    if (!m_trainer.isLoggedIn())
+        return;
+    // What is ticked on the page is kept while the dialog changes the slot.
+    Settings_SaveFromGUI();
+    if (!Settings_Font_UserHasChanged(m_trainer.currentUser(), m_trainer.app.DefaultFont))
+        Message_Show(MessageIcon::Warning, LangText(279), m_trainer.app.ProgramTitle);
+    ToolWindows toolWindows;
+    toolWindows.hide();
+    frmFontSettings::changeSlot(m_trainer, slot, m_body->window());
+    toolWindows.restore();
     Settings_LoadToGUI();
 }
 

@@ -56,6 +56,8 @@ signals:
 
 private:
     void Settings_LanguageChange();
+    // The font dialog for one of the four slots (warning first while every slot is standard).
+    void Settings_FontChange(int slot);
     void Settings_RestoreDefaultFonts();
     void Settings_DeleteUser();
 

@@ -1,0 +1,11 @@
+#include "shared/ui/UserFont.h"
+
+#include <algorithm>
+
+QFont UserFont(const FontSetting &setting, int extraPoints) {
+    QFont font(setting.Name);
+    font.setPointSize(std::max(6, setting.Size + extraPoints));
+    font.setBold(setting.Bold);
+    font.setItalic(setting.Italic);
+    return font;
+}
