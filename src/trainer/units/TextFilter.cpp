@@ -65,32 +65,42 @@ QString clean(QStringView in, const TextFieldRule &rule, Source source, bool *re
 
 TextFilterResult insert(QStringView text, int cursor, QStringView incoming, const TextFieldRule &rule,
                         int anchor, Source source) {
-    TextFilterResult result;
-    const int length = int(text.size());
-    cursor = std::clamp(cursor, 0, length);
-    int from = cursor, to = cursor;
-    if (anchor >= 0) {
-        anchor = std::clamp(anchor, 0, length);
-        from = std::min(anchor, cursor);
-        to = std::max(anchor, cursor);
-    }
-    QString piece = clean(incoming, rule, source, &result.refused);
+    bool refused = false;
+    QString piece = clean(incoming, rule, source, &refused);
     if (rule.maxLength > 0) {
-        const int room = std::max(0, rule.maxLength - (length - (to - from)));
+        const TextSelection selection = TextSelection_Of(text, cursor, anchor);
+        const int room = std::max(0, rule.maxLength - (int(text.size()) - (selection.to - selection.from)));
         if (piece.size() > room) {
             piece.truncate(room);
-            result.refused = true;
+            refused = true;
         }
     }
-    result.text.reserve(length - (to - from) + piece.size());
-    result.text.append(text.left(from));
-    result.text.append(piece);
-    result.text.append(text.mid(to));
-    result.cursor = from + int(piece.size());
+    TextFilterResult result = TextFilter_ReplaceSelection(text, cursor, anchor, piece);
+    result.refused = refused;
     return result;
 }
 
 } // namespace
+
+TextSelection TextSelection_Of(QStringView text, int cursor, int anchor) {
+    const int length = int(text.size());
+    cursor = std::clamp(cursor, 0, length);
+    if (anchor < 0)
+        return {cursor, cursor};
+    anchor = std::clamp(anchor, 0, length);
+    return {std::min(anchor, cursor), std::max(anchor, cursor)};
+}
+
+TextFilterResult TextFilter_ReplaceSelection(QStringView text, int cursor, int anchor, QStringView piece) {
+    const TextSelection selection = TextSelection_Of(text, cursor, anchor);
+    TextFilterResult result;
+    result.text.reserve(text.size() - (selection.to - selection.from) + piece.size());
+    result.text.append(text.left(selection.from));
+    result.text.append(piece);
+    result.text.append(text.mid(selection.to));
+    result.cursor = selection.from + int(piece.size());
+    return result;
+}
 
 QString TextFilter_KeyText(QStringView text, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

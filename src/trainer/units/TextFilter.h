@@ -36,6 +36,18 @@ struct TextFilterResult {
     bool refused = false; // something was refused, dropped or cut off: beep
 };
 
+// The selected part of a box's text: from the caret to the anchor (anchor -1: no
+// selection, from and to are the caret), both kept inside the text.
+struct TextSelection {
+    int from = 0;
+    int to = 0;
+};
+TextSelection TextSelection_Of(QStringView text, int cursor, int anchor);
+
+// The text with its selection (or nothing, at the caret) replaced by piece, the caret
+// behind piece; nothing is refused here.
+TextFilterResult TextFilter_ReplaceSelection(QStringView text, int cursor, int anchor, QStringView piece);
+
 // The text a key press types, before a box's rule applies: the key's text, unless Ctrl,
 // Alt or Meta is held, which makes the key a shortcut, an access key or a key of the
 // desktop (AltGr, which this platform reports without them, types). A key whose text holds

@@ -71,17 +71,7 @@ TextFilterResult ManagerBox_FileNameFilter(QStringView text, int cursor, QString
         }
         piece.append(c);
     }
-    const int length = int(text.size());
-    cursor = std::clamp(cursor, 0, length);
-    int from = cursor, to = cursor;
-    if (anchor >= 0) {
-        anchor = std::clamp(anchor, 0, length);
-        from = std::min(anchor, cursor);
-        to = std::max(anchor, cursor);
-    }
-    TextFilterResult result;
-    result.text = text.left(from).toString() + piece + text.mid(to).toString();
-    result.cursor = from + int(piece.size());
+    TextFilterResult result = TextFilter_ReplaceSelection(text, cursor, anchor, piece);
     result.refused = refused;
     return result;
 }
