@@ -186,8 +186,8 @@ private slots:
         expectFound(EditorMainList, 0, 0, 0);
     }
 
-    // While the search window is active, typing reaches no cell; closing the unit closes
-    // the window.
+    // While the search window is active, typing reaches no cell; Esc closes the window,
+    // and so does closing the unit.
     void theEditorTakesNoTypingWhileTheWindowIsActive() {
         openAnimals();
         frmSearch *search = openSearch();
@@ -195,6 +195,11 @@ private slots:
         QTest::keyClicks(grid(EditorMainList), QStringLiteral("x"));
         QCOMPARE(grid(EditorMainList)->model()->index(0, 0).data().toString(), QStringLiteral("house"));
         QVERIFY(!editor().modified());
+        // Esc closes the window, and the editor takes typing again.
+        QTest::keyClick(search->searchBox(), Qt::Key_Escape);
+        QTRY_VERIFY(!searchWindow());
+        QCOMPARE(window()->InputMode(), int(InputModeList));
+        QVERIFY(openSearch());
         clickToolbar(10);
         QTRY_VERIFY(!searchWindow());
         QVERIFY(!editor().unitShown());
