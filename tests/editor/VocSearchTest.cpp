@@ -69,6 +69,8 @@ struct SequenceCase {
     QList<Cell> expected;
 };
 
+void PrintTo(const SequenceCase &c, std::ostream *out) { *out << c.name; }
+
 class VocSearchSequence : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(VocSearchSequence, StepsThroughTheUnitThenStartsAgainAtTheTop) {
@@ -119,6 +121,8 @@ struct StartCase {
     bool found;
     Cell expected;
 };
+
+void PrintTo(const StartCase &c, std::ostream *out) { *out << c.name; }
 
 class VocSearchFromPosition : public ::testing::TestWithParam<StartCase> {};
 
