@@ -42,7 +42,7 @@ VocTable unit() {
     table.append(entry("house", "Haus", "", "a big house", {sub("the house", "das Haus"), sub("housework", "Hausarbeit")}));
     table.append(entry("mouse", "Maus", "maus", "", {sub("", "ohne Wort"), sub("house mouse", "Hausmaus")}));
     table.append(entry("House", "Haus", "", "", {sub("House of Commons", "Unterhaus")}));
-    table.append(entry("glasshouse", "Gewächshaus", "", "", {sub("green house", "Treibhaus"), sub("houses", "Häuser")}));
+    table.append(entry("glasshouse", "Gewächshaus", "", "house, garden", {sub("green house", "Treibhaus"), sub("houses", "Häuser")}));
     table.append(MainVoc_Empty());
     return table;
 }
@@ -93,13 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Main cells of a row first, then its sub entries, then the next row.
         SequenceCase{"AnyCaseAllFields", options("house"),
-                     {{0, -1, 0}, {0, -1, 3}, {0, 0, 0}, {0, 1, 0}, {2, -1, 0}, {2, 0, 0}, {3, -1, 0}, {3, 0, 0}, {3, 1, 0}}},
+                     {{0, -1, 0}, {0, -1, 3}, {0, 0, 0}, {0, 1, 0}, {2, -1, 0}, {2, 0, 0}, {3, -1, 0}, {3, -1, 3}, {3, 0, 0}, {3, 1, 0}}},
         // A longer word beginning or ending with the text does not count; the word at the
-        // very start or end of a field does.
+        // very start or end of a field does. Only blanks part words: "house," is not the
+        // word "house".
         SequenceCase{"WholeWords", options("house", 0, true),
                      {{0, -1, 0}, {0, -1, 3}, {0, 0, 0}, {2, -1, 0}, {2, 0, 0}, {3, 0, 0}}},
         SequenceCase{"WholeWordsOfTwoWords", options("big house", 0, true), {{0, -1, 3}}},
-        // Only blanks separate words: "house," would not be the word "house".
         SequenceCase{"WholeWordsPartOfAWord", options("hous", 0, true), {}},
         SequenceCase{"MatchCase", options("House", 0, false, true), {{2, -1, 0}, {2, 0, 0}}},
         SequenceCase{"MatchCaseWholeWords", options("house", 0, true, true), {{0, -1, 0}, {0, -1, 3}, {0, 0, 0}, {3, 0, 0}}},
@@ -108,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, -1, 1}, {0, 0, 1}, {0, 1, 1}, {2, -1, 1}, {2, 0, 1}, {3, -1, 1}, {3, 0, 1}}},
         SequenceCase{"RangeForeignWord", options("mouse", 1), {{1, -1, 0}}},
         SequenceCase{"RangePronunciation", options("maus", 3), {{1, -1, 2}}},
-        SequenceCase{"RangeAnnotation", options("house", 4), {{0, -1, 3}}},
+        SequenceCase{"RangeAnnotation", options("house", 4), {{0, -1, 3}, {3, -1, 3}}},
         // Blanks around the text do not count; a text of blanks finds nothing.
         SequenceCase{"BlanksAround", options("  Commons  "), {{2, 0, 0}}},
         SequenceCase{"OnlyBlanks", options("   "), {}},
-        SequenceCase{"NotInTheUnit", options("garden"), {}}),
+        SequenceCase{"NotInTheUnit", options("tree"), {}}),
     [](const ::testing::TestParamInfo<SequenceCase> &info) { return std::string(info.param.name); });
 
 struct StartCase {
