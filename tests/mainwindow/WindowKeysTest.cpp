@@ -1,5 +1,6 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/UserSettings.h"
+#include "shared/ui/Forms.h"
 #include "support/MainWindowFixture.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/startup/Trainer.h"
@@ -93,13 +94,17 @@ private slots:
         key(Qt::Key_S, Qt::ControlModifier);
         key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_f->managerModes, (QList<int>{LoadModeEditor, LoadModeSave, LoadModeSave}));
-        // Print and search have no window yet: their buttons, and so their keys, do nothing.
+        // Print has no window yet: its button, and so its key, does nothing.
         QVERIFY(!frame()->toolbarAction(6)->isEnabled());
-        QVERIFY(!frame()->toolbarAction(7)->isEnabled());
         key(Qt::Key_P, Qt::ControlModifier);
-        key(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(m_f->managerModes.size(), 3);
         QVERIFY(m_f->messages.messages.isEmpty());
+        // Search opens its window (Ctrl+Alt+F above did not).
+        QVERIFY(!Forms_Find(QStringLiteral("frmSearch")));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QWidget *search = Forms_Find(QStringLiteral("frmSearch"));
+        QVERIFY(search && search->isVisible());
+        search->close();
     }
 
     // The tool tips name the shortcuts as the learner's keyboard does.

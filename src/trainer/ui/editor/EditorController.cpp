@@ -63,6 +63,7 @@ void EditorController::Editor_New(bool showKeyBar) {
     statusShow();
     m_port.keyCompose_Reset();
     m_inputMode = InputModeNone;
+    Search_Reset();
     Editor_ChangeMode(1);
 }
 
@@ -216,6 +217,51 @@ void EditorController::Editor_SaveDirectInput() {
         m_port.cursorChanged(a, m_last.row, m_last.col);
     }
     setCellText(a, m_last.row, m_last.col, m_inputText[index(a)]);
+}
+
+// --- the search window -----------------------------------------------------------------------
+
+bool EditorController::Search_Activated() {
+    if (!m_state.UnitShown || m_inputMode == InputModeNone)
+        return false;
+    if (m_inputMode == InputModeInput)
+        Editor_ChangeMode(1);
+    m_inputMode = InputModeSearch;
+    keyBarForMode();
+    m_port.viewChanged();
+    return true;
+}
+
+void EditorController::Search_Left() {
+    if (m_inputMode != InputModeSearch)
+        return;
+    m_inputMode = InputModeList;
+    m_port.viewChanged();
+}
+
+bool EditorController::Search_Next(const SearchOptions &options) {
+    if (!m_state.UnitShown)
+        return false;
+    commitPendingInput();
+    const SearchMatch match = VocSearch_Next(m_doc.table(), m_search, options);
+    if (!match.found)
+        return false;
+    if (match.sub < 0) {
+        // Entering the main list writes the sub list back, and shows the sub entries of
+        // the new row when the row changes.
+        moveCursor(EditorMainList, match.mainRow, match.col);
+        List_FocusOut(EditorSubList);
+        focusList(EditorMainList);
+        return true;
+    }
+    moveCursor(EditorMainList, match.mainRow, 0);
+    // The sub list shows the entry's sub entries as the search found them: a row typed
+    // there without a word or a meaning was dropped when it was written back, and the row
+    // numbers must agree with the sub entries.
+    m_doc.subItemsLoad(match.mainRow);
+    moveCursor(EditorSubList, match.sub, match.col);
+    focusList(EditorSubList);
+    return true;
 }
 
 void EditorController::keyBarForMode() {

@@ -5,6 +5,7 @@
 #include "trainer/startup/SessionState.h"
 #include "trainer/ui/editor/EditorDoc.h"
 #include "trainer/ui/editor/RecentFiles.h"
+#include "trainer/ui/editor/VocSearch.h"
 #include "trainer/units/TextFilter.h"
 
 #include <QDate>
@@ -150,6 +151,26 @@ public:
     // is put back on it).
     void Editor_SaveDirectInput();
 
+    // --- the search window --------------------------------------------------------------
+
+    // The search window became active. Without a unit it has nothing to search: false
+    // (the window closes). Otherwise input mode is left with write-back, and typing into
+    // the editor changes nothing while the mode is InputModeSearch.
+    bool Search_Activated();
+    // The main window is active again, or the search window closed: list mode again.
+    void Search_Left();
+    // The next search starts at the first cell of the unit (the search window opened;
+    // another unit shown, which Editor_New does itself).
+    void Search_Reset() { m_search = SearchPosition{}; }
+    // One search step: what is typed but not yet written back is written back first (so
+    // that the sub list's new entries are searched too), then the next cell after the last
+    // match that holds the text becomes the current cell of its list, with the steps of
+    // entering it, and that list gets the focus. A match in a sub entry shows the sub
+    // entries of its main entry, as written back, in the sub list. False at the end of the
+    // unit: the next step starts again at the first cell.
+    bool Search_Next(const SearchOptions &options);
+    bool searchStarted() const { return m_search.started; }
+
     // --- events of the lists (list mode) ------------------------------------------------
 
     // A list got or lost the focus.
@@ -235,4 +256,5 @@ private:
     bool m_subFocused = false;
     EditorKeyBar m_keyBar;
     std::array<bool, 11> m_toolbar{};
+    SearchPosition m_search;
 };

@@ -15,6 +15,7 @@
 #include "trainer/ui/widgets/ToolWindows.h"
 #include "trainer/ui/widgets/UnitManagerOpener.h"
 #include "trainer/ui/widgets/WindowLook.h"
+#include "trainer/ui/widgets/frmSearch.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -70,10 +71,10 @@ void setActionCaption(QAction *action, int button, const QString &caption, const
     action->setToolTip(tip);
 }
 
-// Toolbar buttons whose windows do not exist yet (export, print, search, special
-// characters): they stay disabled.
+// Toolbar buttons whose windows do not exist yet (export, print, special characters):
+// they stay disabled.
 bool toolbarButtonAvailable(int button) {
-    return button < 5 || button > 8;
+    return button < 5 || button == 7 || button > 8;
 }
 
 // Saving in place asks whether the unit's learning records are to be renewed (text 563).
@@ -275,6 +276,13 @@ void EditorFrame::FileName_Show() {
 
 void EditorFrame::Toolbar_ButtonClick(int button) {
     m_toolWindows.hide();
+    if (button == 7) {
+        // The search window comes to the front and keeps the focus; a special-character
+        // window hidden above stays hidden.
+        if (picEditorGUI->editor().unitShown())
+            frmSearch::Search_Show(*picEditorGUI, m_window, m_trainer.app.ProgramTitle);
+        return;
+    }
     bool listFocus = true;
     switch (button) {
     case 1:
@@ -295,8 +303,7 @@ void EditorFrame::Toolbar_ButtonClick(int button) {
         Editor_Close(true);
         break;
     default:
-        // Import, export, print, search and special characters come with the windows
-        // they open.
+        // Import, export, print and special characters come with the windows they open.
         break;
     }
     m_toolWindows.restore();

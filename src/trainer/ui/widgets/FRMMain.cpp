@@ -518,6 +518,10 @@ void FRMMain::resizeEvent(QResizeEvent *event) {
 
 void FRMMain::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
+    // Back from the search window: the editor takes typing again. (A tool window of this
+    // window being active counts as this window being active, but is not coming back.)
+    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() == this && m_editorFrame)
+        m_editorFrame->editorPage()->editor().Search_Left();
     const bool restored = (event->type() == QEvent::WindowStateChange && !isMinimized())
                           || event->type() == QEvent::ActivationChange;
     if (restored && WindowChange && !isMinimized() && isVisible()) {
