@@ -60,12 +60,13 @@ frmHints::frmHints(StudyRandom &random, bool showAtStart, QWidget *parent)
     lblLink->installEventFilter(this);
     layout->addWidget(lblLink);
 
-    auto *row = new QHBoxLayout;
     chkCheck = new QCheckBox(this);
     chkCheck->setObjectName(QStringLiteral("chkCheck"));
     chkCheck->setText(LangText(613));
     chkCheck->setChecked(showAtStart);
-    row->addWidget(chkCheck, 1);
+    layout->addWidget(chkCheck);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
     cmdAction[1] = new QPushButton(LangText(611), this);
     cmdAction[1]->setObjectName(QStringLiteral("cmdAction_1"));
     cmdAction[1]->setAutoDefault(false);

@@ -54,8 +54,9 @@ frmStartScreen::frmStartScreen(Trainer &trainer, bool showAtStart, QWidget *pare
     QLabel *caption = plainLabel(this, QStringLiteral("lblCaption"));
     QFont captionFont = caption->font();
     captionFont.setBold(true);
-    captionFont.setPointSize(14);
+    captionFont.setPointSize(13);
     caption->setFont(captionFont);
+    caption->setWordWrap(true);
     setPlainLabel(caption, LangText(800));
     layout->addWidget(caption);
 
