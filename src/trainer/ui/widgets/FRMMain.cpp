@@ -373,12 +373,11 @@ void FRMMain::Login_Finish() {
 // tour, once. The tour does not start again when the window is activated later: the
 // questions and windows of the program and other programs activate it all the time.
 void FRMMain::NewUser_Check() {
-    const UserSettings &user = m_trainer.currentUser();
-    if (user.ShowVocHints && !RejectStartDialogue && !isMinimized())
+    if (m_trainer.currentUser().ShowVocHints && !RejectStartDialogue && !isMinimized())
         Hints_Show();
     if (m_trainer.currentUser().ShowStartDialogue && !RejectStartDialogue && !isMinimized())
         StartScreen_Show();
-    if (m_trainer.isLoggedIn() && m_trainer.currentUser().ShowTour && !m_tour->isRunning())
+    if (m_trainer.currentUser().ShowTour)
         Tour_Start();
 }
 
