@@ -16,6 +16,7 @@
 #include "trainer/ui/widgets/InfoPage.h"
 #include "trainer/ui/widgets/PageButton.h"
 #include "trainer/ui/widgets/SettingsPage.h"
+#include "trainer/ui/widgets/frmStartScreen.h"
 #include "trainer/units/UnitStore.h"
 
 #include <QAction>
@@ -221,7 +222,10 @@ private slots:
     void windowKeys() {
         m_f->showLoggedIn();
         int startScreen = 0;
-        window()->onStartScreen = [&] { ++startScreen; };
+        whenModal<frmStartScreen>(m_f->timers.get(), [&](frmStartScreen *start) {
+            ++startScreen;
+            start->reject();
+        });
         click(PageSettings);
         QWidget *focus = window()->settingsPage()->settingsCheck(CheckHelpTexts);
         focus->setFocus();

@@ -2,6 +2,7 @@
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/Forms.h"
 #include "support/MainWindowFixture.h"
+#include "support/WhenModal.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/ui/widgets/FRMMain.h"
@@ -10,7 +11,10 @@
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/PageButton.h"
 #include "trainer/ui/widgets/SettingsPage.h"
+#include "trainer/ui/widgets/TourPanel.h"
 #include "trainer/ui/widgets/UnitManagerOpener.h"
+#include "trainer/ui/widgets/frmHints.h"
+#include "trainer/ui/widgets/frmStartScreen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,7 +129,7 @@ private slots:
     // The empty editor tells where to begin while the learner wants the first steps shown
     // after a login; it is gone while a unit is open.
     void emptyEditorShowsTheWelcome() {
-        QVERIFY(user().ShowStartDialogue); // a new learner's setting
+        user().ShowStartDialogue = true; // a new learner's setting
         QLabel *welcome = frame()->welcomeLabel();
         clickPage(PageEditor);
         QVERIFY(welcome->isVisible());
@@ -147,28 +151,44 @@ private slots:
         QVERIFY(!welcome->isVisible());
     }
 
-    // F1, F4 and F5 open the start dialog, the tips and the tour once those are hooked in;
-    // until then each says in a message what it will open, on every page.
-    void helpKeysOpenTheirWindowOrSaySo() {
-        const std::pair<int, int> keys[] = {{Qt::Key_F1, 2241}, {Qt::Key_F4, 2242}, {Qt::Key_F5, 2243}};
+    // F1, F4 and F5 open the start dialog, the tips and the tour, on every page; the
+    // dialogs' boxes are the settings page's while it is shown.
+    void helpKeysOpenTheirWindows() {
         for (int p : {int(PageNone), int(PageEditor), int(PageSettings)}) {
             if (p != PageNone)
                 clickPage(p);
-            for (const auto &[k, textNo] : keys) {
-                m_f->messages.messages.clear();
-                key(k);
-                QCOMPARE(m_f->messages.texts(), QStringList{LangText(textNo)});
-            }
+            QStringList opened;
+            whenModal<frmStartScreen>(m_f->timers.get(), [&](frmStartScreen *start) {
+                opened << start->objectName();
+                start->reject();
+            });
+            key(Qt::Key_F1);
+            whenModal<frmHints>(m_f->timers.get(), [&](frmHints *hints) {
+                opened << hints->objectName();
+                hints->reject();
+            });
+            key(Qt::Key_F4);
+            QCOMPARE(opened, (QStringList{QStringLiteral("frmStartScreen"), QStringLiteral("frmHints")}));
+            key(Qt::Key_F5);
+            QVERIFY(window()->tourPanel()->isVisible());
+            window()->tourPanel()->Tour_Hide();
         }
-        int opened = 0;
-        window()->onStartScreen = [&] { ++opened; };
-        window()->onHints = [&] { ++opened; };
-        window()->onTourStart = [&] { ++opened; };
-        m_f->messages.messages.clear();
-        for (const auto &[k, textNo] : keys)
-            key(k);
-        QCOMPARE(opened, 3);
         QVERIFY(m_f->messages.messages.isEmpty());
+
+        // On the settings page the start dialog shows the page's box and sets it.
+        QCheckBox *pageBox = window()->settingsPage()->settingsCheck(CheckStartDialogue);
+        QVERIFY(!pageBox->isChecked());
+        bool shownTicked = true;
+        whenModal<frmStartScreen>(m_f->timers.get(), [&](frmStartScreen *start) {
+            shownTicked = start->showAtStartBox()->isChecked();
+            start->showAtStartBox()->setChecked(true);
+            start->reject();
+        });
+        key(Qt::Key_F1);
+        QVERIFY(!shownTicked);
+        QVERIFY(pageBox->isChecked());
+        clickPage(PageInfo);
+        QVERIFY(user().ShowStartDialogue);
     }
 };
 

@@ -276,6 +276,7 @@ private slots:
             {MessageButtons::OkCancel, QMessageBox::Ok, QMessageBox::Cancel, MessageAnswer::Ok},
             {MessageButtons::YesNo, QMessageBox::Yes, QMessageBox::No, MessageAnswer::Yes},
             {MessageButtons::YesNoDefaultNo, QMessageBox::No, QMessageBox::No, MessageAnswer::No},
+            {MessageButtons::YesNoCancel, QMessageBox::Yes, QMessageBox::Cancel, MessageAnswer::Yes},
         };
         for (const Case &c : cases) {
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;

@@ -72,7 +72,13 @@ MainWindowFixture::~MainWindowFixture() {
 QString MainWindowFixture::userDir() const { return Users_UserDir(trainer.app, UserName); }
 
 int MainWindowFixture::addLearner(const QString &name) {
-    trainer.users.append(User_NewRecord(name, passwordHash(), false, trainer.app.DefaultFont));
+    UserSettings user = User_NewRecord(name, passwordHash(), false, trainer.app.DefaultFont);
+    // The tips, the start dialog and the tour that come up after a login would cover what a
+    // test looks at: they are off unless the test turns them on.
+    user.ShowVocHints = false;
+    user.ShowStartDialogue = false;
+    user.ShowTour = false;
+    trainer.users.append(user);
     require(Users_CreateDir(trainer.app, name), "make the learner's folder");
     return trainer.userCount();
 }

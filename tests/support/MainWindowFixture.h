@@ -39,7 +39,8 @@ struct MainWindowFixture {
     // Anna's record (slot 1) and her folder.
     UserSettings &user() { return trainer.users[1]; }
     QString userDir() const;
-    // Another learner with UserPassword and a folder of their own; returns the slot.
+    // Another learner with UserPassword and a folder of their own; returns the slot. Anna
+    // and every learner added see no tips, start dialog or tour after a login.
     int addLearner(const QString &name);
 
     // Anna logged in as the program holds her after a login, without the login dialog;

@@ -23,6 +23,7 @@ MessageAnswer Message_DefaultAnswer(MessageButtons buttons) {
     case MessageButtons::OkCancel:
         return MessageAnswer::Ok;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
         return MessageAnswer::Yes;
     case MessageButtons::YesNoDefaultNo:
         break;
@@ -35,6 +36,7 @@ MessageAnswer Message_SafeAnswer(MessageButtons buttons) {
     case MessageButtons::Ok:
         return MessageAnswer::Ok;
     case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
         return MessageAnswer::Cancel;
     case MessageButtons::YesNo:
     case MessageButtons::YesNoDefaultNo:

@@ -9,7 +9,8 @@
 enum class MessageIcon { Information, Warning, Error, Question };
 // YesNoDefaultNo is for a question whose Yes throws something away (unsaved changes, a
 // file, learning records): No is then the default button, so that Enter keeps everything.
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoDefaultNo };
+// YesNoCancel: Yes is the default, Cancel (and Escape) changes nothing.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // The answer of the default button, the one Enter gives.

@@ -25,6 +25,8 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
         return QMessageBox::Ok;
     case MessageButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageButtons::YesNo:
     case MessageButtons::YesNoDefaultNo:
         break;

@@ -2,6 +2,7 @@
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/lang/LanguagePack.h"
 #include "shared/settings/UserSettings.h"
 #include "shared/ui/Shell.h"
 #include "shared/ui/Twips.h"
@@ -9,6 +10,8 @@
 #include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/Artwork.h"
+#include "trainer/study/StudyRandom.h"
+#include "trainer/ui/HelpFiles.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/SessionEndSignals.h"
 #include "trainer/ui/widgets/EditorFrame.h"
@@ -20,10 +23,15 @@
 #include "trainer/ui/widgets/SettingsPage.h"
 #include "trainer/ui/widgets/StudyPagesController.h"
 #include "trainer/ui/widgets/ToolWindows.h"
+#include "trainer/ui/widgets/TourPanel.h"
 #include "trainer/ui/widgets/UnitManagerOpener.h"
 #include "trainer/ui/widgets/WindowLook.h"
+#include "trainer/ui/widgets/frmHints.h"
+#include "trainer/ui/widgets/frmStartScreen.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,7 +66,8 @@ const QColor FrameCaptionColour(30, 60, 110);
 FRMMain::FRMMain(Trainer &trainer)
     : QMainWindow(nullptr, Qt::FramelessWindowHint), m_trainer(trainer), m_pageSwitch(trainer.session, *this),
       m_unitManager(std::make_unique<UnitManagerOpener>(trainer, *this)),
-      m_toolWindows(std::make_unique<ToolWindows>()), m_minimisedToolWindows(std::make_unique<ToolWindows>()) {
+      m_toolWindows(std::make_unique<ToolWindows>()), m_systemRandom(std::make_unique<StudyRandom_System>()),
+      m_minimisedToolWindows(std::make_unique<ToolWindows>()) {
     setObjectName(QStringLiteral("FRMMain"));
 
     m_now = [] { return QDateTime::currentDateTime(); };
@@ -222,6 +231,13 @@ void FRMMain::Form_Build() {
     TimerTime->setInterval(1000);
     connect(TimerTime, &QTimer::timeout, this, [this] { TimerTime_Timer(); });
 
+    m_tour = new TourPanel(m_trainer, central);
+    m_tour->setAfterStep([this] {
+        if (m_trainer.session.CurrentPage == PageEditor && m_trainer.session.Editor.UnitShown)
+            m_editorFrame->editorPage()->focusActiveList();
+    });
+    m_tour->setSettingChanged([this] { Aid_SettingStore(CheckTour, m_trainer.currentUser().ShowTour); });
+
     Layout_Place();
 }
 
@@ -284,6 +300,8 @@ void FRMMain::Layout_Place() {
     lblTime->move(imgWinControl->x() - Twips_ToPixels(50) - lblTime->width(), Twips_ToPixels(50));
     lblTime->raise();
     imgWinControl->raise();
+    m_tour->Tour_Place();
+    m_tour->raise();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -313,6 +331,7 @@ void FRMMain::Texts_Apply() {
     // Each page sets its own captions.
     for (MainPage *page : m_pages)
         page->Texts_Apply();
+    m_tour->Texts_Apply();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -346,8 +365,20 @@ void FRMMain::Login_Finish() {
     // dialog over it.
     if (m_editorFrame->Recovery_Offer())
         RejectStartDialogue = true;
-    if (onNewUserCheck)
-        onNewUserCheck();
+    NewUser_Check();
+}
+
+// After a login: the tips, then the start dialog, as the learner's settings say (not
+// while the window is minimised, and neither after the tips opened a web page); then the
+// tour, once. The tour does not start again when the window is activated later: the
+// questions and windows of the program and other programs activate it all the time.
+void FRMMain::NewUser_Check() {
+    if (m_trainer.currentUser().ShowVocHints && !RejectStartDialogue && !isMinimized())
+        Hints_Show();
+    if (m_trainer.currentUser().ShowStartDialogue && !RejectStartDialogue && !isMinimized())
+        StartScreen_Show();
+    if (m_trainer.currentUser().ShowTour)
+        Tour_Start();
 }
 
 // What the user's options show on the window itself: the button captions, the clock
@@ -369,8 +400,7 @@ void FRMMain::UnloadProcess_Begin() {
     m_pageSwitch.reset();
     Params_Clear();
     Session_End(m_trainer);
-    if (onTourHide)
-        onTourHide();
+    m_tour->Tour_Hide();
     for (QLabel *caption : lblCaption)
         caption->hide();
     setWindowTitle(MainWindow_Caption(m_trainer));
@@ -557,13 +587,13 @@ bool FRMMain::windowKey(QKeyEvent *event) {
     case Qt::Key_Super_R:
         return true;
     case Qt::Key_F1:
-        Aid_Open(onStartScreen, TextNo(2241));
+        StartScreen_Show();
         return true;
     case Qt::Key_F4:
-        Aid_Open(onHints, TextNo(2242));
+        Hints_Show();
         return true;
     case Qt::Key_F5:
-        Aid_Open(onTourStart, TextNo(2243));
+        Tour_Start();
         return true;
     case Qt::Key_F2:
         if (!editorPage)
@@ -591,14 +621,86 @@ bool FRMMain::windowKey(QKeyEvent *event) {
     }
 }
 
-// F1, F4 and F5 open the start dialog, the tips and the guided tour. Until a window is
-// hooked in, the key says in a message what it will open (the start dialog's message
-// also names the first step).
-void FRMMain::Aid_Open(const std::function<void()> &window, int textNo) {
-    if (window)
-        window();
-    else
-        Message_Show(MessageIcon::Information, LangText(textNo), m_trainer.app.ProgramTitle);
+// ---------------------------------------------------------------------------------------
+// Start dialog, tips and tour
+
+void FRMMain::Tour_Start() {
+    m_tour->Tour_Start();
+}
+
+void FRMMain::Hints_Show() {
+    frmHints hints(m_hintsRandom ? *m_hintsRandom : *m_systemRandom, Aid_Setting(CheckVocHints), this);
+    hints.exec();
+    Aid_SettingStore(CheckVocHints, hints.showAtStart());
+    const int link = hints.linkChosen();
+    if (link < 0)
+        return;
+    // The learner goes to the web page: no start dialog after the tips at a login. The
+    // window minimises itself before the page opens.
+    RejectStartDialogue = true;
+    Web_OpenPage(HintPicker::linkPage(link, Language_IsGerman(m_trainer.app.LangPack)));
+}
+
+// The special-character and search windows are hidden while the dialog is shown.
+void FRMMain::StartScreen_Show() {
+    m_toolWindows->hide();
+    frmStartScreen start(m_trainer, Aid_Setting(CheckStartDialogue), this);
+    start.exec();
+    Aid_SettingStore(CheckStartDialogue, start.showAtStart());
+    m_toolWindows->restore();
+    StartScreen_Command(start.command());
+}
+
+// The start dialog's commands go the ways of the page buttons and the toolbar, with their
+// questions: a unit with unsaved changes in the editor is never dropped without one.
+void FRMMain::StartScreen_Command(StartCommand command) {
+    const bool germanPack = Language_IsGermanPack(m_trainer.app.LangPack);
+    SessionState &session = m_trainer.session;
+    switch (command) {
+    case StartCommand::NewUnit:
+        if (session.CurrentPage != PageEditor)
+            Mode_Switch(PageEditor);
+        if (session.CurrentPage == PageEditor)
+            m_editorFrame->toolbarAction(1)->trigger();
+        break;
+    case StartCommand::TestUnit:
+        if (session.CurrentPage != PageTest)
+            Mode_Switch(PageTest);
+        if (session.CurrentPage == PageTest)
+            m_studyPages->StudyUnit_Choose(LoadModeTestList);
+        break;
+    case StartCommand::Archive:
+        Web_OpenPage(germanPack ? 2 : 3);
+        break;
+    case StartCommand::HomePage:
+    case StartCommand::WebHelp:
+        Web_OpenPage(0);
+        break;
+    case StartCommand::Questions:
+        Shell_Open(HelpFile_Path(m_trainer.app.ProgramDir, HelpDocument::Questions, germanPack));
+        break;
+    case StartCommand::Manual:
+        Shell_Open(HelpFile_Path(m_trainer.app.ProgramDir, HelpDocument::Manual, germanPack));
+        break;
+    case StartCommand::None:
+        break;
+    }
+}
+
+// A setting of the first-step aids as the learner sees it: on the settings page while it
+// is shown (its boxes are stored when the page is left), otherwise in the learner's record.
+bool FRMMain::Aid_Setting(int check) const {
+    if (m_trainer.session.CurrentPage == PageSettings)
+        return m_settingsPage->settingsCheck(check)->isChecked();
+    return m_trainer.isLoggedIn() && Settings_CheckValue(m_trainer.currentUser(), SettingsCheck(check));
+}
+
+void FRMMain::Aid_SettingStore(int check, bool value) {
+    if (!m_trainer.isLoggedIn())
+        return;
+    Settings_SetCheckValue(m_trainer.currentUser(), SettingsCheck(check), value);
+    if (m_trainer.session.CurrentPage == PageSettings)
+        m_settingsPage->settingsCheck(check)->setChecked(value);
 }
 
 int FRMMain::InputMode() const {

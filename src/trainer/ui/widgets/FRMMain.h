@@ -19,6 +19,9 @@ class QTimer;
 class QToolButton;
 class SettingsPage;
 class StudyPagesController;
+class StudyRandom;
+class TourPanel;
+enum class StartCommand;
 class ToolWindows;
 class UnitManagerOpener;
 struct StartupMainWindow;
@@ -71,14 +74,16 @@ public:
     // Suppresses the start dialog and the hints after a login.
     bool RejectStartDialogue = false;
 
-    // Windows that come later hook in here: F1 start screen, F4 hints, F5 guided tour
-    // (without its hook, each key says in a message what it will open), the checks after
-    // a login (hints and start dialog), the hiding of the tour at log-out.
-    std::function<void()> onStartScreen;
-    std::function<void()> onHints;
-    std::function<void()> onTourStart;
-    std::function<void()> onNewUserCheck;
-    std::function<void()> onTourHide;
+    // The first-step aids: the start dialog (F1), the tips (F4), the guided tour (F5).
+    // After a login the tips and then the start dialog appear as the learner's settings
+    // say, and the tour starts once.
+    void StartScreen_Show();
+    void Hints_Show();
+    void Tour_Start();
+    TourPanel *tourPanel() const { return m_tour; }
+    // The draws of the tips window (nullptr: a clock-seeded generator). Tests give a
+    // scripted sequence.
+    void setHintsRandom(StudyRandom *random) { m_hintsRandom = random; }
 
     // The clock's source of the current time (tests set a fixed one).
     void setClockSource(std::function<QDateTime()> now) { m_now = std::move(now); }
@@ -135,7 +140,10 @@ private:
     void Login_Finish();
     void Program_Unload();
     bool windowKey(QKeyEvent *event);
-    void Aid_Open(const std::function<void()> &window, int textNo);
+    void NewUser_Check();
+    void StartScreen_Command(StartCommand command);
+    bool Aid_Setting(int check) const;
+    void Aid_SettingStore(int check, bool value);
 
     Trainer &m_trainer;
     PageSwitch m_pageSwitch;
@@ -152,6 +160,9 @@ private:
     SettingsPage *m_settingsPage = nullptr;
     InfoPage *m_infoPage = nullptr;
     std::array<MainPage *, 5> m_pages{};
+    TourPanel *m_tour = nullptr;
+    std::unique_ptr<StudyRandom> m_systemRandom;
+    StudyRandom *m_hintsRandom = nullptr;
 
     // Minimising by the program itself, and the tool windows it hid then.
     bool WindowChange = false;
