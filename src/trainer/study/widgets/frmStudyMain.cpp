@@ -10,6 +10,7 @@
 #include "trainer/startup/Trainer.h"
 #include "trainer/study/widgets/frmResult.h"
 #include "trainer/study/widgets/StudyWindowParts.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -383,6 +384,7 @@ void frmStudyMain::showEvent(QShowEvent *event) {
     if (m_started)
         return; // activated again (after a message box): the session runs on
     m_started = true;
+    TypedKeys_Composition().reset(); // no accent armed elsewhere carries into the answers
     m_closeAllowed = false;
     // Once the window has been drawn, so that the status texts of the preparation can be
     // seen, and after its event loop runs, so that a session ending at once can close it.

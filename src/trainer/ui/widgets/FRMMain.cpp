@@ -22,6 +22,7 @@
 #include "trainer/ui/widgets/ToolWindows.h"
 #include "trainer/ui/widgets/UnitManagerOpener.h"
 #include "trainer/ui/widgets/WindowLook.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,6 +61,7 @@ FRMMain::FRMMain(Trainer &trainer)
       m_unitManager(std::make_unique<UnitManagerOpener>(trainer, *this)),
       m_toolWindows(std::make_unique<ToolWindows>()), m_minimisedToolWindows(std::make_unique<ToolWindows>()) {
     setObjectName(QStringLiteral("FRMMain"));
+    TypedKeys_Composition().reset();
 
     m_now = [] { return QDateTime::currentDateTime(); };
     setWindowIcon(QIcon(Artwork_AppIcon(QSize(64, 64))));
