@@ -244,10 +244,7 @@ void frmStudyMain::Controls_Build() {
     cmdPad->setFocusPolicy(Qt::NoFocus);
     cmdPad->setFixedHeight(30);
     connect(cmdPad, &QToolButton::clicked, this, [this] {
-        if (m_padHook)
-            m_padHook();
-        else
-            act([this] { m_session->togglePad(); });
+        act([this] { m_session->togglePad(); });
         if (TXTTrans->isEnabled())
             TXTTrans->setFocus();
     });
@@ -572,7 +569,7 @@ void frmStudyMain::Screen_Show() {
         TXTTrans->setText(s.inputText);
     TXTTrans->setEnabled(s.inputEnabled && !s.introVisible);
     setTextColour(TXTTrans, Qt::black);
-    picKeys->setVisible(s.padVisible && !m_padHook);
+    picKeys->setVisible(s.padVisible);
 
     picManual->setVisible(settings.isManualTest() && !s.introVisible);
     btnManualTest[0]->setVisible(s.manualShowVisible);
@@ -627,12 +624,7 @@ void frmStudyMain::keyPressEvent(QKeyEvent *event) {
         act([this] { m_session->hint(); });
         break;
     case Qt::Key_F2:
-        if (m_padHook) {
-            if (m_session->padInsertAllowed())
-                m_padHook();
-        } else {
-            act([this] { m_session->togglePad(); });
-        }
+        act([this] { m_session->togglePad(); });
         break;
     case Qt::Key_F3:
         KeyHelp_Toggle();
