@@ -37,16 +37,7 @@ private:
     QString cell(int list, int row, int col) { return page()->grid(list)->model()->index(row, col).data().toString(); }
     QWidget *focused() { return QApplication::focusWidget(); }
 
-    void clickToolbar(int button) {
-        QAction *action = window()->editorFrame()->toolbarAction(button);
-        QVERIFY(action->isEnabled());
-        QToolButton *toolButton = nullptr;
-        for (QObject *object : action->associatedObjects())
-            if (auto *b = qobject_cast<QToolButton *>(object))
-                toolButton = b;
-        QVERIFY(toolButton);
-        QTest::mouseClick(toolButton, Qt::LeftButton, {}, QPoint(6, toolButton->height() / 2));
-    }
+    void clickToolbar(int button) { m_f->clickToolbar(button); }
     void openNewUnit() {
         m_f->clickPage(PageEditor);
         clickToolbar(1);

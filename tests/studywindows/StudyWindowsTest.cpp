@@ -235,6 +235,16 @@ QStringList foreignTexts(const VocTable &t) {
     return out;
 }
 
+// Learning of one entry, with the answer box to type along.
+void prepareLearningWithTyping(Env &env) {
+    env.writeUnit(QStringLiteral("Tiere"), {{QStringLiteral("dog"), QStringLiteral("Hund")}}, QStringLiteral("Animals"));
+    StudySettings s;
+    s.SessionKind = StudyKind::Learning;
+    s.Direction = Direction_ForeignToNative;
+    s.ShowInputField = true;
+    env.prepare({QStringLiteral("Tiere")}, s);
+}
+
 } // namespace
 
 class StudyWindowsTest : public QObject {
@@ -819,13 +829,7 @@ private slots:
     // quote gets in past its filter; plain keys go on passing it.
     void answerBoxKeysWithModifiers() {
         Env env;
-        env.writeUnit(QStringLiteral("Tiere"), {{QStringLiteral("dog"), QStringLiteral("Hund")}},
-                      QStringLiteral("Animals"));
-        StudySettings s;
-        s.SessionKind = StudyKind::Learning;
-        s.Direction = Direction_ForeignToNative;
-        s.ShowInputField = true;
-        env.prepare({QStringLiteral("Tiere")}, s);
+        prepareLearningWithTyping(env);
         frmStudyMain w(env.trainer, env.table);
 
         runStudy(w, [&] {
@@ -852,13 +856,7 @@ private slots:
     // input method commits through the same composition.
     void accentsComposedInTheAnswerBox() {
         Env env;
-        env.writeUnit(QStringLiteral("Tiere"), {{QStringLiteral("dog"), QStringLiteral("Hund")}},
-                      QStringLiteral("Animals"));
-        StudySettings s;
-        s.SessionKind = StudyKind::Learning;
-        s.Direction = Direction_ForeignToNative;
-        s.ShowInputField = true;
-        env.prepare({QStringLiteral("Tiere")}, s);
+        prepareLearningWithTyping(env);
         frmStudyMain w(env.trainer, env.table);
 
         runStudy(w, [&] {
