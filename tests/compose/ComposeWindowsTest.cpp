@@ -110,6 +110,14 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("O"));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(cell(0, 0, 1), QStringLiteral("éoßŒ"));
+
+        // One composition for the whole program: an accent armed in the main list is used
+        // by the next letter typed in the sub list.
+        QTest::keyClick(list, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QCOMPARE(focused(), page()->grid(1));
+        QTest::keyClicks(page()->grid(1), QStringLiteral("Aa"));
+        QCOMPARE(cell(1, 0, 0), QStringLiteral("Åa"));
     }
 
     // Button 8 opens the window over the other list; a click types into the list or box that
