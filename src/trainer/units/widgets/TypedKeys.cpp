@@ -10,6 +10,9 @@ namespace {
 
 TypedBox *lastBox = nullptr;
 
+// AltGr, as xkb reports it (ISO_Level3_Shift), or as older X keyboard maps do (Mode_switch).
+bool isAltGr(int key) { return key == Qt::Key_AltGr || key == Qt::Key_Mode_switch; }
+
 // Watches what single boxes cannot see: whether AltGr is held (this platform reports no
 // modifier for it, and its release may reach another widget) and which box had the focus
 // last. Lives as long as the application.
@@ -24,7 +27,7 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_AltGr && !key->isAutoRepeat())
+            if (isAltGr(key->key()) && !key->isAutoRepeat())
                 altGr = event->type() == QEvent::KeyPress;
             break;
         }
@@ -60,7 +63,7 @@ KeyComposition &TypedKeys_Composition() {
 
 QString TypedKeys_Text(const QKeyEvent &event) {
     KeyWatch *watch = keyWatch();
-    if (watch && event.key() == Qt::Key_AltGr)
+    if (watch && isAltGr(event.key()))
         watch->altGr = event.type() == QEvent::KeyPress; // before the watch saw it
     const bool altGr = watch && watch->altGr;
     KeyComposition &composition = TypedKeys_Composition();
