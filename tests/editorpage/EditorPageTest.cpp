@@ -87,16 +87,7 @@ private:
         return grid(list)->model()->index(row, col).data().toString();
     }
 
-    void clickToolbar(int button) {
-        QAction *action = window()->editorFrame()->toolbarAction(button);
-        QVERIFY(action->isEnabled());
-        QToolButton *toolButton = nullptr;
-        for (QObject *object : action->associatedObjects())
-            if (auto *b = qobject_cast<QToolButton *>(object))
-                toolButton = b;
-        QVERIFY(toolButton);
-        QTest::mouseClick(toolButton, Qt::LeftButton, {}, QPoint(6, toolButton->height() / 2));
-    }
+    void clickToolbar(int button) { m_f->clickToolbar(button); }
     void clickCell(int list, int row, int col) {
         EditorGrid *g = grid(list);
         const QModelIndex at = g->model()->index(row, col);

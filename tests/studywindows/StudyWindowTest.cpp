@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -17,6 +18,16 @@
 namespace {
 
 void fireTick(QTimer &timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
+
+// Learning of one entry, with the answer box to type along.
+void prepareLearningWithTyping(Env &env) {
+    env.writeUnit(QStringLiteral("Tiere"), {{QStringLiteral("dog"), QStringLiteral("Hund")}}, QStringLiteral("Animals"));
+    StudySettings s;
+    s.SessionKind = StudyKind::Learning;
+    s.Direction = Direction_ForeignToNative;
+    s.ShowInputField = true;
+    env.prepare({QStringLiteral("Tiere")}, s);
+}
 
 } // namespace
 
@@ -433,13 +444,7 @@ private slots:
     // quote gets in past its filter; plain keys go on passing it.
     void answerBoxKeysWithModifiers() {
         Env env;
-        env.writeUnit(QStringLiteral("Tiere"), {{QStringLiteral("dog"), QStringLiteral("Hund")}},
-                      QStringLiteral("Animals"));
-        StudySettings s;
-        s.SessionKind = StudyKind::Learning;
-        s.Direction = Direction_ForeignToNative;
-        s.ShowInputField = true;
-        env.prepare({QStringLiteral("Tiere")}, s);
+        prepareLearningWithTyping(env);
         frmStudyMain w(env.trainer, env.table);
 
         runStudy(w, [&] {
@@ -457,6 +462,39 @@ private slots:
             QTest::keyClick(w.inputBox(), 'y');
             QCOMPARE(w.inputBox()->text(), QStringLiteral("'y"));
             QTest::keyClick(w.inputBox(), Qt::Key_Return);
+        });
+        QVERIFY(!w.isVisible());
+    }
+
+    // Accented letters composed in the answer box: a chord arms the accent, the next letter
+    // takes it; AltGr with the tilde key arms the tilde without typing it; the system's
+    // input method commits through the same composition.
+    void accentsComposedInTheAnswerBox() {
+        Env env;
+        prepareLearningWithTyping(env);
+        frmStudyMain w(env.trainer, env.table);
+
+        runStudy(w, [&] {
+            QTest::mouseClick(w.startButton(), Qt::LeftButton);
+            QTest::qWait(20);
+            QLineEdit *box = w.inputBox();
+            QVERIFY(box->isEnabled());
+            const Qt::KeyboardModifiers ctrlAltShift = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+            QTest::keyClick(box, Qt::Key_Period, ctrlAltShift);
+            QTest::keyClicks(box, QStringLiteral("uu"));
+            QKeyEvent altGrDown(QEvent::KeyPress, Qt::Key_AltGr, Qt::NoModifier);
+            QApplication::sendEvent(box, &altGrDown);
+            QTest::keyClick(box, '~');
+            QKeyEvent altGrUp(QEvent::KeyRelease, Qt::Key_AltGr, Qt::NoModifier);
+            QApplication::sendEvent(box, &altGrUp);
+            QTest::keyClicks(box, QStringLiteral("n"));
+            QTest::keyClick(box, Qt::Key_Exclam, ctrlAltShift);
+            QTest::keyClick(box, Qt::Key_Comma, Qt::ControlModifier);
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("c"));
+            QApplication::sendEvent(box, &commit);
+            QCOMPARE(box->text(), QStringLiteral("üuñ¡ç"));
+            QTest::keyClick(box, Qt::Key_Return);
         });
         QVERIFY(!w.isVisible());
     }

@@ -9,14 +9,17 @@
 #include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Users.h"
 #include "trainer/ui/MainWindowLogic.h"
+#include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/PageButton.h"
 #include "trainer/ui/widgets/UnitManagerOpener.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 const QString MainWindowFixture::UserName = QStringLiteral("Anna");
@@ -118,6 +121,17 @@ void MainWindowFixture::restart() {
 }
 
 void MainWindowFixture::clickPage(int i) { QTest::mouseClick(window->pageButton(i), Qt::LeftButton); }
+
+void MainWindowFixture::clickToolbar(int i) {
+    QAction *action = window->editorFrame()->toolbarAction(i);
+    QVERIFY(action->isEnabled());
+    QToolButton *toolButton = nullptr;
+    for (QObject *object : action->associatedObjects())
+        if (auto *b = qobject_cast<QToolButton *>(object))
+            toolButton = b;
+    QVERIFY(toolButton);
+    QTest::mouseClick(toolButton, Qt::LeftButton, {}, QPoint(6, toolButton->height() / 2));
+}
 
 void MainWindowFixture::screenshot(const QString &name) {
     const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");

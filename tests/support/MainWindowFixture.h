@@ -57,6 +57,8 @@ struct MainWindowFixture {
 
     // A click on the page button i.
     void clickPage(int i);
+    // A click on the editor's toolbar button i (which must be enabled).
+    void clickToolbar(int i);
     // Saves a picture of the window as name.png when LEXITOR_SCREENSHOT_DIR names a folder.
     void screenshot(const QString &name);
 

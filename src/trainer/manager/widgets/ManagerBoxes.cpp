@@ -160,7 +160,7 @@ void ManagerLineEdit::inputMethodEvent(QInputMethodEvent *event) {
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     rest.setCommitString(QString(), event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&rest);
-    insertFiltered(event->commitString(), false);
+    insertFiltered(TypedKeys_Committed(event->commitString()), false);
 }
 
 void ManagerLineEdit::contextMenuEvent(QContextMenuEvent *event) {
@@ -253,7 +253,7 @@ void ManagerTextEdit::inputMethodEvent(QInputMethodEvent *event) {
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     rest.setCommitString(QString(), event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&rest);
-    insertFiltered(event->commitString(), false);
+    insertFiltered(TypedKeys_Committed(event->commitString()), false);
 }
 
 bool ManagerTextEdit::canInsertFromMimeData(const QMimeData *source) const {

@@ -2,6 +2,7 @@
 
 #include "shared/lang/LangTexts.h"
 #include "trainer/units/TextFilter.h"
+#include "trainer/units/SpecialCharacters.h"
 #include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
@@ -296,8 +297,9 @@ void StudyInputBox::keyPressEvent(QKeyEvent *event) {
 
 void StudyInputBox::inputMethodEvent(QInputMethodEvent *event) {
     // No composition is shown: only committed text is inserted, through the filter.
-    if (!event->commitString().isEmpty())
-        insertText(event->commitString(), false);
+    const QString typed = TypedKeys_Committed(event->commitString());
+    if (!typed.isEmpty())
+        insertText(typed, false);
     event->accept();
 }
 
@@ -307,11 +309,7 @@ void StudyInputBox::contextMenuEvent(QContextMenuEvent *event) {
 
 // ---------------------------------------------------------------------------------------
 
-QString StudyKeyPad::caption(int i) {
-    static const QString captions = QStringLiteral(
-        "ÀÁÂÃÅÆÈàáâãåæÉÊËÌÍèéêëÎÏìíîïÇçÑñÒÓÔÕØÙòóôõøÚÛùúûÝýÿÞ¡¿ŒœŸŠšðÐþäÄöÖüÜß");
-    return i >= 0 && i < captions.size() ? QString(captions[i]) : QString();
-}
+QString StudyKeyPad::caption(int i) { return SpecialCharacters_At(i); }
 
 StudyKeyPad::StudyKeyPad(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picKeys"));

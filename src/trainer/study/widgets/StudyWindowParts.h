@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trainer/units/SpecialCharacters.h"
+
 #include <QColor>
 #include <QLineEdit>
 #include <QPixmap>
@@ -84,7 +86,7 @@ class StudyKeyPad : public QWidget {
     Q_OBJECT
 public:
     explicit StudyKeyPad(QWidget *parent = nullptr);
-    static constexpr int Count = 69;
+    static constexpr int Count = SpecialCharacters_Count;
     // The captions in index order.
     static QString caption(int i);
     QWidget *button(int i) const { return m_buttons[i]; }

@@ -11,6 +11,7 @@
 #include "trainer/startup/Trainer.h"
 #include "trainer/study/widgets/frmResult.h"
 #include "trainer/study/widgets/StudyWindowParts.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -236,10 +237,7 @@ void frmStudyMain::Controls_Build() {
     cmdPad->setFocusPolicy(Qt::NoFocus);
     cmdPad->setFixedHeight(30);
     connect(cmdPad, &QToolButton::clicked, this, [this] {
-        if (m_padHook)
-            m_padHook();
-        else
-            act([this] { m_session->togglePad(); });
+        act([this] { m_session->togglePad(); });
         if (TXTTrans->isEnabled())
             TXTTrans->setFocus();
     });
@@ -376,6 +374,7 @@ void frmStudyMain::showEvent(QShowEvent *event) {
     if (m_started)
         return; // activated again (after a message box): the session runs on
     m_started = true;
+    TypedKeys_Composition().reset(); // no accent armed elsewhere carries into the answers
     m_closeAllowed = false;
     // Once the window has been drawn, so that the status texts of the preparation can be
     // seen, and after its event loop runs, so that a session ending at once can close it.
@@ -563,7 +562,7 @@ void frmStudyMain::Screen_Show() {
         TXTTrans->setText(s.inputText);
     TXTTrans->setEnabled(s.inputEnabled && !s.introVisible);
     setTextColour(TXTTrans, Qt::black);
-    picKeys->setVisible(s.padVisible && !m_padHook);
+    picKeys->setVisible(s.padVisible);
 
     picManual->setVisible(settings.isManualTest() && !s.introVisible);
     btnManualTest[0]->setVisible(s.manualShowVisible);
@@ -618,12 +617,7 @@ void frmStudyMain::keyPressEvent(QKeyEvent *event) {
         act([this] { m_session->hint(); });
         break;
     case Qt::Key_F2:
-        if (m_padHook) {
-            if (m_session->padInsertAllowed())
-                m_padHook();
-        } else {
-            act([this] { m_session->togglePad(); });
-        }
+        act([this] { m_session->togglePad(); });
         break;
     case Qt::Key_F3:
         KeyHelp_Toggle();

@@ -64,10 +64,6 @@ public:
     // Which picture the result picture shows.
     StudyPicture shownPicture() const { return m_shownPicture; }
 
-    // The hook of the special-character pad button: called instead of the pad when set
-    // (the accent composition window takes it over later).
-    void setPadHook(std::function<void()> hook) { m_padHook = std::move(hook); }
-
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -115,7 +111,6 @@ private:
     StudyRandom *m_random = nullptr;
     std::unique_ptr<StudySession> m_session;
     StudyLayout m_layout;
-    std::function<void()> m_padHook;
     FreshKeyGuard *m_keyGuard = nullptr;
 
     bool m_started = false;      // the session of this opening has been started

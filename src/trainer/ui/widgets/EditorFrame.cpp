@@ -71,10 +71,9 @@ void setActionCaption(QAction *action, int button, const QString &caption, const
     action->setToolTip(tip);
 }
 
-// Toolbar buttons whose windows do not exist yet (export, print, special characters):
-// they stay disabled.
+// Toolbar buttons whose windows do not exist yet (export, print): they stay disabled.
 bool toolbarButtonAvailable(int button) {
-    return button < 5 || button == 7 || button > 8;
+    return button < 5 || button > 6;
 }
 
 // Saving in place asks whether the unit's learning records are to be renewed (text 563).
@@ -294,6 +293,11 @@ void EditorFrame::Toolbar_ButtonClick(int button) {
         break;
     case 3:
         Editor_Save();
+        break;
+    case 8:
+        // The list keeps the focus, so that typing goes on where it was.
+        if (m_trainer.session.Editor.UnitShown)
+            picEditorGUI->specialChars_Show();
         break;
     case 9:
         Web_OpenPage(2);

@@ -6,6 +6,7 @@
 #include "shared/ui/Twips.h"
 #include "shared/ui/UserFont.h"
 #include "trainer/startup/Trainer.h"
+#include "trainer/ui/widgets/FRMKeys.h"
 #include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
@@ -153,7 +154,8 @@ void EditorGrid::keyPressEvent(QKeyEvent *event) {
     default:
         break;
     }
-    // Keys held with Ctrl, Alt or Meta type nothing: they are shortcuts and access keys.
+    // Keys held with Ctrl, Alt or Meta type nothing: they are shortcuts, access keys and
+    // the chords of the accent composition.
     const QString text = TypedKeys_Text(*event);
     if (!text.isEmpty()) {
         editor.List_TypeText(text);
@@ -165,10 +167,13 @@ void EditorGrid::keyPressEvent(QKeyEvent *event) {
 
 void EditorGrid::inputMethodEvent(QInputMethodEvent *event) {
     // Characters composed by the system are typed like any other.
-    if (!event->commitString().isEmpty())
-        m_page.m_editor.List_TypeText(event->commitString());
+    const QString typed = TypedKeys_Committed(event->commitString());
+    if (!typed.isEmpty())
+        m_page.m_editor.List_TypeText(typed);
     event->accept();
 }
+
+void EditorGrid::TypedBox_Insert(const QString &text) { m_page.specialChars_Insert(text); }
 
 void EditorGrid::focusInEvent(QFocusEvent *event) {
     QTableView::focusInEvent(event);
@@ -241,9 +246,7 @@ void EditorInputBox::keyPressEvent(QKeyEvent *event) {
     }
     const QString text = TypedKeys_Text(*event);
     if (!text.isEmpty()) {
-        const QTextCursor c = textCursor();
-        m_page.applyFilterResult(this, editor.Input_Type(toPlainText(), c.position(), text,
-                                             c.hasSelection() ? c.anchor() : -1));
+        typeText(text);
         return;
     }
     // Moving, deleting, copying, undoing; a paste comes back through insertFromMimeData.
@@ -257,15 +260,21 @@ void EditorInputBox::inputMethodEvent(QInputMethodEvent *event) {
         event->accept();
         return;
     }
-    if (!event->commitString().isEmpty()) {
-        const QTextCursor c = textCursor();
-        m_page.applyFilterResult(this, m_page.m_editor.Input_Type(toPlainText(), c.position(), event->commitString(),
-                                                      c.hasSelection() ? c.anchor() : -1));
-    }
+    const QString typed = TypedKeys_Committed(event->commitString());
+    if (!typed.isEmpty())
+        typeText(typed);
     // The composition still being typed is shown as usual.
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&preedit);
 }
+
+void EditorInputBox::typeText(const QString &text) {
+    const QTextCursor c = textCursor();
+    m_page.applyFilterResult(this, m_page.m_editor.Input_Type(toPlainText(), c.position(), text,
+                                                              c.hasSelection() ? c.anchor() : -1));
+}
+
+void EditorInputBox::TypedBox_Insert(const QString &text) { m_page.specialChars_Insert(text); }
 
 void EditorInputBox::insertFromMimeData(const QMimeData *source) {
     if (!editable() || !source || !source->hasText())
@@ -478,6 +487,48 @@ void EditorPage::toolWindows_Unload() {
         if (QWidget *window = Forms_Find(name))
             window->close();
 }
+
+// --- the special-character window ------------------------------------------------------------
+
+FRMKeys *EditorPage::specialChars() const { return qobject_cast<FRMKeys *>(Forms_Find(QStringLiteral("FRMKeys"))); }
+
+void EditorPage::specialChars_Show() {
+    FRMKeys *keys = specialChars();
+    if (!keys) {
+        keys = new FRMKeys(window());
+        // Closed while a unit is open: typing goes on in the list that has the input.
+        connect(keys, &QObject::destroyed, this, [this] { focusActiveList(); });
+    }
+    keys->GUI_Initialize();
+    keys->show();
+    // Over the list that does not have the input.
+    specialChars_MoveOver(m_editor.activeList() == EditorMainList ? EditorSubList : EditorMainList);
+}
+
+bool EditorPage::specialChars_IsShown() { return specialChars() != nullptr; }
+
+void EditorPage::specialChars_MoveOver(int list) {
+    if (FRMKeys *keys = specialChars())
+        keys->GUI_MoveFormToFGListPos(*FGList[list == EditorSubList]);
+}
+
+void EditorPage::specialChars_Insert(const QString &text) {
+    const int active = m_editor.activeList();
+    switch (m_editor.inputMode()) {
+    case InputModeList:
+        m_editor.List_TypeText(text);
+        focus(active == EditorSubList ? EditorFocus::SubList : EditorFocus::MainList);
+        break;
+    case InputModeInput:
+        TXTInput[active == EditorSubList]->typeText(text);
+        focus(active == EditorSubList ? EditorFocus::SubInput : EditorFocus::MainInput);
+        break;
+    default:
+        break;
+    }
+}
+
+void EditorPage::keyCompose_Reset() { TypedKeys_Composition().reset(); }
 
 // --- the input boxes' texts ---------------------------------------------------------------------
 

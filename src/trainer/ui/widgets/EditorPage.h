@@ -2,6 +2,7 @@
 
 #include "shared/settings/FontSetting.h"
 #include "trainer/ui/editor/EditorController.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -12,6 +13,7 @@
 
 class QLabel;
 class EditorPage;
+class FRMKeys;
 struct Trainer;
 
 // How a list shows a cell: the current cell of the list being typed in (red text in a red
@@ -22,12 +24,13 @@ enum class CurrentCellLook { None, Active, Inactive };
 // One of the editor's two lists: a table view over the document's model. Typing never
 // goes through an item editor: characters, Enter and Backspace go to the controller,
 // the arrow and paging keys move the cursor as in any table.
-class EditorGrid : public QTableView {
+class EditorGrid : public QTableView, public TypedBox {
     Q_OBJECT
 public:
     EditorGrid(EditorPage &page, int list, QWidget *parent);
     int list() const { return m_list; }
     CurrentCellLook cellLook(int row, int col) const;
+    void TypedBox_Insert(const QString &text) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -47,11 +50,14 @@ private:
 // current cell's text and "|"; editable (light grey) in input mode. Whatever is typed,
 // composed, pasted or dropped goes through the editor's text filter; the clipboard is
 // only ever read.
-class EditorInputBox : public QPlainTextEdit {
+class EditorInputBox : public QPlainTextEdit, public TypedBox {
     Q_OBJECT
 public:
     EditorInputBox(EditorPage &page, int list, QWidget *parent);
     int list() const { return m_list; }
+    void TypedBox_Insert(const QString &text) override;
+    // Typed text at the caret, replacing the selection, through the editor's filter.
+    void typeText(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -94,6 +100,15 @@ public:
     // The list that has (or last had) the input gets the focus, when it is shown.
     void focusActiveList();
 
+    // The special-character window: shown over the list that does not have the input
+    // (opened when it is not open yet); nullptr while it is not open.
+    void specialChars_Show();
+    FRMKeys *specialChars() const;
+    // A character of that window: in list mode appended to the active list's current cell,
+    // in input mode typed at the caret of the active input box; that list or box takes the
+    // focus. Nothing while no unit is open.
+    void specialChars_Insert(const QString &text);
+
     // The beep for refused characters; tests count it instead.
     std::function<void()> onBeep;
 
@@ -115,6 +130,9 @@ private:
     void cursorChanged(int list, int row, int col) override;
     void viewChanged() override;
     void toolWindows_Unload() override;
+    bool specialChars_IsShown() override;
+    void specialChars_MoveOver(int list) override;
+    void keyCompose_Reset() override;
 
     void showInput(int list);
     void applyFilterResult(EditorInputBox *box, const TextFilterResult &result);

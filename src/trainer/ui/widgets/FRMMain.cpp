@@ -28,6 +28,7 @@
 #include "trainer/ui/widgets/WindowLook.h"
 #include "trainer/ui/widgets/frmHints.h"
 #include "trainer/ui/widgets/frmStartScreen.h"
+#include "trainer/units/widgets/TypedKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,7 @@ FRMMain::FRMMain(Trainer &trainer)
       m_toolWindows(std::make_unique<ToolWindows>()), m_systemRandom(std::make_unique<StudyRandom_System>()),
       m_minimisedToolWindows(std::make_unique<ToolWindows>()) {
     setObjectName(QStringLiteral("FRMMain"));
+    TypedKeys_Composition().reset();
 
     m_now = [] { return QDateTime::currentDateTime(); };
     setWindowIcon(QIcon(Artwork_AppIcon(QSize(64, 64))));

@@ -1,0 +1,7 @@
+#include "trainer/units/SpecialCharacters.h"
+
+QString SpecialCharacters_At(int i) {
+    static const QString characters = QStringLiteral(
+        "ÀÁÂÃÅÆÈàáâãåæÉÊËÌÍèéêëÎÏìíîïÇçÑñÒÓÔÕØÙòóôõøÚÛùúûÝýÿÞ¡¿ŒœŸŠšðÐþäÄöÖüÜß");
+    return i >= 0 && i < characters.size() ? QString(characters[i]) : QString();
+}
