@@ -62,7 +62,7 @@ frmLangSelection::frmLangSelection(AppSettings &app, bool fromSettingsPage, QWid
     headerPalette.setColor(QPalette::Window, QColor(16, 48, 110));
     headerPalette.setColor(QPalette::WindowText, Qt::white);
     lblHeader->setPalette(headerPalette);
-    lblHeader->setContentsMargins(12, 10, 12, 10);
+    lblHeader->setContentsMargins(Pixels_Scaled(12), Pixels_Scaled(10), Pixels_Scaled(12), Pixels_Scaled(10));
 
     // Page 0: the two prompts and the language buttons.
     auto *choosePage = new QWidget(this);

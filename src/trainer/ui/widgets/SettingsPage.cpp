@@ -1,6 +1,7 @@
 #include "trainer/ui/widgets/SettingsPage.h"
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/frmLangSelection.h"
 #include "trainer/startup/frmLoadProc.h"
@@ -21,9 +22,9 @@ void SettingsPage::Page_Build(QWidget *frame) {
     m_body = new QWidget(frame);
     QWidget *body = m_body;
     auto *grid = new QGridLayout(body);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    grid->setContentsMargins(Pixels_Scaled(10), Pixels_Scaled(10), Pixels_Scaled(10), Pixels_Scaled(10));
+    grid->setHorizontalSpacing(Pixels_Scaled(10));
+    grid->setVerticalSpacing(Pixels_Scaled(8));
     for (int i = 0; i < 6; ++i) {
         frmEinstellungen[i] = new QGroupBox(body);
         frmEinstellungen[i]->setObjectName(QStringLiteral("frmEinstellungen_") + QString::number(i));
@@ -73,7 +74,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
         userData->addWidget(lblUserDataHelp[i]);
         userData->addWidget(cmdUserData[i], 0, Qt::AlignLeft);
         if (i == 0)
-            userData->addSpacing(6);
+            userData->addSpacing(Pixels_Scaled(6));
     }
     connect(cmdUserData[0], &QPushButton::clicked, this,
             [this] { frmNewPassword::changePassword(m_trainer, m_body->window()); });
@@ -81,13 +82,13 @@ void SettingsPage::Page_Build(QWidget *frame) {
 
     // Fonts
     auto *fonts = new QGridLayout(frmEinstellungen[3]);
-    fonts->setHorizontalSpacing(6);
+    fonts->setHorizontalSpacing(Pixels_Scaled(6));
     for (int k = 0; k < 4; ++k) {
         lblFontSlot[k] = plainLabel(frmEinstellungen[3], QStringLiteral("lblFont_") + QString::number(4 + k));
         lblFontName[k] = plainLabel(frmEinstellungen[3], QStringLiteral("lblFont_") + QString::number(k));
         lblFontName[k]->setFrameShape(QFrame::Panel);
         lblFontName[k]->setFrameShadow(QFrame::Sunken);
-        lblFontName[k]->setMinimumWidth(100);
+        lblFontName[k]->setMinimumWidth(Pixels_Scaled(100));
         fonts->addWidget(lblFontSlot[k], 2 * k, 0, 1, 4);
         fonts->addWidget(lblFontName[k], 2 * k + 1, 0);
         for (int style = 0; style < 2; ++style) {
@@ -99,7 +100,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
         }
         cmdFontChange[k] = new QPushButton(QStringLiteral("..."), frmEinstellungen[3]);
         cmdFontChange[k]->setObjectName(QStringLiteral("cmdFontChange_") + QString::number(k));
-        cmdFontChange[k]->setFixedWidth(32);
+        cmdFontChange[k]->setFixedWidth(Pixels_Scaled(32));
         // The font dialog hooks in here when it exists.
         fonts->addWidget(cmdFontChange[k], 2 * k + 1, 3);
     }
@@ -113,7 +114,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
     cmbBiggerFont = new QComboBox(frmEinstellungen[3]);
     cmbBiggerFont->setObjectName(QStringLiteral("cmbBiggerFont"));
     cmbBiggerFont->addItems(BiggerFont_Entries());
-    cmbBiggerFont->setMinimumWidth(70);
+    cmbBiggerFont->setMinimumWidth(Pixels_Scaled(70));
     fonts->addWidget(lblBiggerFont, 9, 0, 1, 4);
     fonts->addWidget(cmbBiggerFont, 10, 0, Qt::AlignLeft);
 
