@@ -220,8 +220,9 @@ void frmStudyMain::Controls_Build() {
     answerRow->setSpacing(Pixels_Scaled(8));
     imgSeveralMeanings = new QLabel(picCardArea);
     imgSeveralMeanings->setObjectName(QStringLiteral("imgSeveralMeanings"));
-    imgSeveralMeanings->setPixmap(StudyArt_Picture(StudyArt::SeveralMeanings, QSize(kPictureSize, kPictureSize)));
-    imgSeveralMeanings->setFixedSize(kPictureSize, kPictureSize);
+    const QSize pictureSize(Pixels_Scaled(kPictureSize), Pixels_Scaled(kPictureSize));
+    imgSeveralMeanings->setPixmap(StudyArt_Picture(StudyArt::SeveralMeanings, pictureSize));
+    imgSeveralMeanings->setFixedSize(pictureSize);
     QSizePolicy keep = imgSeveralMeanings->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     imgSeveralMeanings->setSizePolicy(keep);
@@ -253,7 +254,7 @@ void frmStudyMain::Controls_Build() {
     answerRow->addWidget(cmdPad);
     IMGResult = new QLabel(picCardArea);
     IMGResult->setObjectName(QStringLiteral("IMGResult"));
-    IMGResult->setFixedSize(kPictureSize, kPictureSize);
+    IMGResult->setFixedSize(pictureSize);
     answerRow->addWidget(IMGResult);
     column->addLayout(answerRow);
 

@@ -2,6 +2,7 @@
 
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Twips.h"
+#include "shared/ui/WrappingCheckBox.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/frmLangSelection.h"
 #include "trainer/startup/frmLoadProc.h"
@@ -33,7 +34,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
     const int checkIndex[SettingsCheckCount] = {2, 3, 0, 8, 9, 7, 6};
     for (int c = 0; c < SettingsCheckCount; ++c) {
         QWidget *owner = frmEinstellungen[c < CheckWindowSize ? 0 : 4];
-        chkSettings[c] = new QCheckBox(owner);
+        chkSettings[c] = new WrappingCheckBox(owner);
         chkSettings[c]->setObjectName(QStringLiteral("chkCheck2_") + QString::number(checkIndex[c]));
     }
 
