@@ -64,6 +64,8 @@ frmLangSelection::frmLangSelection(AppSettings &app, bool fromSettingsPage, QWid
     headerPalette.setColor(QPalette::WindowText, Qt::white);
     lblHeader->setPalette(headerPalette);
     lblHeader->setContentsMargins(Pixels_Scaled(12), Pixels_Scaled(10), Pixels_Scaled(12), Pixels_Scaled(10));
+    // The band keeps its margins above and below the title at every scale.
+    lblHeader->setMinimumHeight(QFontMetrics(headerFont).height() + 2 * Pixels_Scaled(10));
 
     // Page 0: the two prompts and the language buttons.
     auto *choosePage = new QWidget(this);
