@@ -263,6 +263,8 @@ private slots:
         QVERIFY(qAbs(m_main->pageButton(1)->width() - 45 * factor) <= 1);
         QCOMPARE(m_main->font().pointSizeF(), 9 * factor);
         QVERIFY(qAbs(m_main->editorFrame()->keyBar()->height() - 32 * factor) <= 1);
+        // The dialogs grow with it: the login is 460 pixels wide in the design.
+        QVERIFY(m_loginSize.width() >= int(460 * factor));
     }
 };
 
