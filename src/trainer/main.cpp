@@ -1,14 +1,18 @@
 #include "shared/errors/ErrorReport.h"
 #include "shared/settings/AppSettings.h"
 #include "shared/settings/IniSettingsStore.h"
+#include "shared/layout/LayoutScale.h"
+#include "shared/ui/ScreenScale.h"
 #include "shared/ui/SharedUi.h"
 #include "trainer/startup/widgets/FRMIntro.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/Artwork.h"
+#include "trainer/ui/MainLayout.h"
 #include "trainer/ui/widgets/FRMMain.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
@@ -19,6 +23,9 @@ int main(int argc, char *argv[]) {
     // Windows come and go during the start-up (language choice, progress, intro) before
     // the main window exists; the program ends only where it says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window follows the main window's design fitted to the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        ScreenScale_Apply(LayoutScale_Fit(screen->availableGeometry().size(), MainLayout_DesignSize()));
 
     SharedUi_InstallPresenters();
     ErrorReportConfig errors;

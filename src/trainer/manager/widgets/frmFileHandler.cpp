@@ -133,7 +133,7 @@ QAction *frmFileHandler::toolButton(int number) const {
 void frmFileHandler::buildControls() {
     tbToolBar = new QToolBar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setIconSize(QSize(16, 16));
+    tbToolBar->setIconSize(QSize(Pixels_Scaled(16), Pixels_Scaled(16)));
     tbToolBar->setMovable(false);
     tbToolBar->setFloatable(false);
     for (const ToolButton &b : kToolButtons) {
@@ -242,8 +242,8 @@ void frmFileHandler::buildControls() {
     // the buttons below the list; the properties below everything.
     auto *lower = new QGridLayout;
     lower->setContentsMargins(0, 0, 0, 0);
-    lower->setHorizontalSpacing(6);
-    lower->setVerticalSpacing(3);
+    lower->setHorizontalSpacing(Pixels_Scaled(6));
+    lower->setVerticalSpacing(Pixels_Scaled(3));
     lower->addWidget(LblLabel[2], 0, 0);
     lower->addWidget(txtFileName, 0, 1);
     lower->addWidget(CheckTendency, 1, 1);
@@ -255,20 +255,20 @@ void frmFileHandler::buildControls() {
 
     auto *right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(4);
+    right->setSpacing(Pixels_Scaled(4));
     right->addWidget(lvFileList, 1);
     right->addLayout(lower);
 
     auto *body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(3);
+    body->setSpacing(Pixels_Scaled(3));
     body->addWidget(tvTreeView);
     body->addLayout(right, 1);
 
     auto *frameLayout = new QGridLayout(Frame);
-    frameLayout->setContentsMargins(6, 2, 6, 2);
-    frameLayout->setHorizontalSpacing(6);
-    frameLayout->setVerticalSpacing(2);
+    frameLayout->setContentsMargins(Pixels_Scaled(6), Pixels_Scaled(2), Pixels_Scaled(6), Pixels_Scaled(2));
+    frameLayout->setHorizontalSpacing(Pixels_Scaled(6));
+    frameLayout->setVerticalSpacing(Pixels_Scaled(2));
     frameLayout->addWidget(LblLabel[0], 0, 0);
     frameLayout->addWidget(txtDescription, 0, 1);
     frameLayout->addWidget(LblLabel[1], 1, 0, Qt::AlignTop);
@@ -279,8 +279,8 @@ void frmFileHandler::buildControls() {
     Frame->setFixedHeight(Twips_ToPixels(kFrameHeightTwips));
 
     auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(4, 2, 4, 4);
-    root->setSpacing(3);
+    root->setContentsMargins(Pixels_Scaled(4), Pixels_Scaled(2), Pixels_Scaled(4), Pixels_Scaled(4));
+    root->setSpacing(Pixels_Scaled(3));
     root->addWidget(tbToolBar);
     root->addLayout(body, 1);
     root->addWidget(Frame);

@@ -27,7 +27,8 @@
 
 namespace {
 
-const QSize kLogoSize(Twips_ToPixels(7200), Twips_ToPixels(3600));
+// A function, not a constant: the sizes follow the scale factor set at start-up.
+QSize logoSize() { return {Twips_ToPixels(7200), Twips_ToPixels(3600)}; }
 
 } // namespace
 
@@ -37,12 +38,12 @@ FRMIntro::FRMIntro(bool german, const QString &versionText, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FRMIntro"));
     setWindowTitle(QStringLiteral("Lexitor"));
-    setFixedSize(kLogoSize);
+    setFixedSize(logoSize());
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(QRect(QPoint(0, 0), kLogoSize));
-    imgLogo->setPixmap(Artwork_Logo(german, kLogoSize));
+    imgLogo->setGeometry(QRect(QPoint(0, 0), logoSize()));
+    imgLogo->setPixmap(Artwork_Logo(german, logoSize()));
 
     LBLVersion = new QLabel(this);
     LBLVersion->setObjectName(QStringLiteral("LBLVersion"));
@@ -52,8 +53,8 @@ FRMIntro::FRMIntro(bool german, const QString &versionText, QWidget *parent)
     QPalette palette = LBLVersion->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     LBLVersion->setPalette(palette);
-    LBLVersion->setGeometry(Twips_ToPixels(240), kLogoSize.height() - Twips_ToPixels(720),
-                            kLogoSize.width() - Twips_ToPixels(480), Twips_ToPixels(360));
+    LBLVersion->setGeometry(Twips_ToPixels(240), logoSize().height() - Twips_ToPixels(720),
+                            logoSize().width() - Twips_ToPixels(480), Twips_ToPixels(360));
 
     TimerIntro = new QTimer(this);
     TimerIntro->setObjectName(QStringLiteral("TimerIntro"));

@@ -21,7 +21,8 @@
 
 namespace {
 
-const QSize kFlagSize(Twips_ToPixels(1800), Twips_ToPixels(1080));
+// A function, not a constant: the sizes follow the scale factor set at start-up.
+QSize flagSize() { return {Twips_ToPixels(1800), Twips_ToPixels(1080)}; }
 
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text = QString()) {
     auto *label = new QLabel(text, parent);
@@ -62,7 +63,9 @@ frmLangSelection::frmLangSelection(AppSettings &app, bool fromSettingsPage, QWid
     headerPalette.setColor(QPalette::Window, QColor(16, 48, 110));
     headerPalette.setColor(QPalette::WindowText, Qt::white);
     lblHeader->setPalette(headerPalette);
-    lblHeader->setContentsMargins(12, 10, 12, 10);
+    lblHeader->setContentsMargins(Pixels_Scaled(12), Pixels_Scaled(10), Pixels_Scaled(12), Pixels_Scaled(10));
+    // The band keeps its margins above and below the title at every scale.
+    lblHeader->setMinimumHeight(QFontMetrics(headerFont).height() + 2 * Pixels_Scaled(10));
 
     // Page 0: the two prompts and the language buttons.
     auto *choosePage = new QWidget(this);
@@ -77,10 +80,10 @@ frmLangSelection::frmLangSelection(AppSettings &app, bool fromSettingsPage, QWid
         cmdLang[i] = new QToolButton(choosePage);
         cmdLang[i]->setObjectName(QStringLiteral("cmdLang%1").arg(i));
         cmdLang[i]->setText(captions[i]);
-        cmdLang[i]->setIcon(QIcon(Artwork_LanguageFlag(i == 0, kFlagSize)));
-        cmdLang[i]->setIconSize(kFlagSize);
+        cmdLang[i]->setIcon(QIcon(Artwork_LanguageFlag(i == 0, flagSize())));
+        cmdLang[i]->setIconSize(flagSize());
         cmdLang[i]->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        cmdLang[i]->setMinimumWidth(kFlagSize.width() + Twips_ToPixels(600));
+        cmdLang[i]->setMinimumWidth(flagSize().width() + Twips_ToPixels(600));
         connect(cmdLang[i], &QToolButton::clicked, this, [this, i] { cmdLang_Click(i); });
         buttonRow->addWidget(cmdLang[i]);
         if (i == 0)

@@ -17,7 +17,8 @@
 
 namespace {
 
-const QSize kAnimSize(Twips_ToPixels(960), Twips_ToPixels(720));
+// A function, not a constant: the sizes follow the scale factor set at start-up.
+QSize animationSize() { return {Twips_ToPixels(960), Twips_ToPixels(720)}; }
 
 void centreOnScreen(QWidget *window) {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -36,8 +37,8 @@ frmLoadProc::frmLoadProc(QWidget *parent)
     setWindowTitle(QStringLiteral("Lexitor 2.0"));
 
     imgAnim = new QLabel(this);
-    imgAnim->setFixedSize(kAnimSize);
-    imgAnim->setPixmap(Artwork_LoadAnimation(1, kAnimSize));
+    imgAnim->setFixedSize(animationSize());
+    imgAnim->setPixmap(Artwork_LoadAnimation(1, animationSize()));
 
     lblLoading = new QLabel(this);
     lblLoading->setTextFormat(Qt::PlainText);
@@ -70,7 +71,7 @@ frmLoadProc::frmLoadProc(QWidget *parent)
 void frmLoadProc::showForPack(const QString &packId) {
     lblLoading->setText(QStringLiteral("Loading Language Pack: ") + packId);
     AnimFrame = 1;
-    imgAnim->setPixmap(Artwork_LoadAnimation(AnimFrame, kAnimSize));
+    imgAnim->setPixmap(Artwork_LoadAnimation(AnimFrame, animationSize()));
     adjustSize();
     centreOnScreen(this);
     show();
@@ -91,7 +92,7 @@ int frmLoadProc::progress() const {
 
 void frmLoadProc::TimerAnim_Timer() {
     AnimFrame = AnimFrame == 1 ? 2 : 1;
-    imgAnim->setPixmap(Artwork_LoadAnimation(AnimFrame, kAnimSize));
+    imgAnim->setPixmap(Artwork_LoadAnimation(AnimFrame, animationSize()));
 }
 
 bool LanguagePack_LoadWithProgress(const QString &langPack) {

@@ -1,6 +1,7 @@
 #include "trainer/study/widgets/LearningPage.h"
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ QLabel *unitLabel(QWidget *parent) {
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));
     label->setPalette(palette);
     label->setMargin(4);
-    label->setMinimumHeight(44);
+    label->setMinimumHeight(Pixels_Scaled(44));
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "trainer/study/widgets/StudyPage.h"
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -141,9 +142,9 @@ template <class State> void StudyPage<State>::group(std::initializer_list<int> o
 
 template <class State> void StudyPage<State>::page_Build() {
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
+    grid->setContentsMargins(Pixels_Scaled(8), Pixels_Scaled(6), Pixels_Scaled(8), Pixels_Scaled(6));
+    grid->setHorizontalSpacing(Pixels_Scaled(8));
+    grid->setVerticalSpacing(Pixels_Scaled(4));
     grid->addWidget(unitFrame_Build(), 0, 0);
     grid->addWidget(helpFrame_Build(), 0, 1);
     grid->addLayout(setsAndStart_Build(), 0, 2);

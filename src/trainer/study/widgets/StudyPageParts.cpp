@@ -1,6 +1,7 @@
 #include "trainer/study/widgets/StudyPageParts.h"
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +20,7 @@ QGroupBox *StudyPage_Frame(QWidget *parent, const QString &objectName, QVBoxLayo
     auto *frame = new QGroupBox(parent);
     frame->setObjectName(objectName);
     layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(8, 2, 8, 4);
+    layout->setContentsMargins(Pixels_Scaled(8), Pixels_Scaled(2), Pixels_Scaled(8), Pixels_Scaled(4));
     layout->setSpacing(1);
     return frame;
 }
@@ -37,17 +38,17 @@ QVBoxLayout *StudyPage_SetsAndStartColumn(QGroupBox *sets, QVBoxLayout *setsLayo
                                           QGroupBox *begin, QVBoxLayout *beginLayout, QPushButton *tasks,
                                           QPushButton *start) {
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
+    column->setSpacing(Pixels_Scaled(4));
     setsLayout->addWidget(list);
     auto *setButtons = new QHBoxLayout;
-    setButtons->setSpacing(6);
+    setButtons->setSpacing(Pixels_Scaled(6));
     setButtons->addWidget(firstSetButton);
     setButtons->addWidget(secondSetButton);
     setsLayout->addLayout(setButtons);
     column->addWidget(sets);
 
     auto *beginButtons = new QHBoxLayout;
-    beginButtons->setSpacing(6);
+    beginButtons->setSpacing(Pixels_Scaled(6));
     beginButtons->addWidget(tasks);
     beginButtons->addStretch(1);
     beginButtons->addWidget(start);
@@ -78,13 +79,13 @@ bool StudyPage_Enter(QWidget *page, QPushButton *start, QKeyEvent *event) {
 
 StudyPageOptions StudyPage_OptionColumns(QGroupBox *options, QVBoxLayout *optionsLayout) {
     options->setFlat(true);
-    optionsLayout->setContentsMargins(0, 2, 0, 0);
+    optionsLayout->setContentsMargins(0, Pixels_Scaled(2), 0, 0);
     auto *columns = new QHBoxLayout;
-    columns->setSpacing(8);
+    columns->setSpacing(Pixels_Scaled(8));
     optionsLayout->addLayout(columns, 1);
     StudyPageOptions result{options, new QVBoxLayout, new QVBoxLayout};
-    result.left->setSpacing(3);
-    result.right->setSpacing(3);
+    result.left->setSpacing(Pixels_Scaled(3));
+    result.right->setSpacing(Pixels_Scaled(3));
     columns->addLayout(result.left, 1);
     columns->addLayout(result.right, 1);
     return result;
@@ -96,13 +97,13 @@ StudySliderRow StudyPage_SliderRow(QWidget *parent, int sliderIndex, int labelIn
     r.row = new QWidget(parent);
     auto *layout = new QHBoxLayout(r.row);
     layout->setContentsMargins(indent, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(Pixels_Scaled(8));
     r.slider = new QSlider(Qt::Horizontal, r.row);
     r.slider->setObjectName(QStringLiteral("Slider_") + QString::number(sliderIndex));
     r.slider->setRange(min, max);
     r.slider->setSingleStep(1);
     r.slider->setPageStep(std::max(1, (max - min) / 10));
-    r.slider->setMinimumWidth(80);
+    r.slider->setMinimumWidth(Pixels_Scaled(80));
     r.label = new QLabel(r.row);
     r.label->setObjectName(QStringLiteral("lblLabel_") + QString::number(labelIndex));
     r.label->setTextFormat(Qt::PlainText);

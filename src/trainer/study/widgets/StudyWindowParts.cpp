@@ -1,6 +1,7 @@
 #include "trainer/study/widgets/StudyWindowParts.h"
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Twips.h"
 #include "trainer/units/TextFilter.h"
 #include "trainer/units/SpecialCharacters.h"
 #include "trainer/units/widgets/TypedKeys.h"
@@ -314,17 +315,17 @@ QString StudyKeyPad::caption(int i) { return SpecialCharacters_At(i); }
 StudyKeyPad::StudyKeyPad(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picKeys"));
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setSpacing(3);
+    grid->setContentsMargins(Pixels_Scaled(4), Pixels_Scaled(4), Pixels_Scaled(4), Pixels_Scaled(4));
+    grid->setSpacing(Pixels_Scaled(3));
     constexpr int perRow = 23;
     for (int i = 0; i < Count; ++i) {
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("cmdKeys_") + QString::number(i));
         b->setText(caption(i));
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(26, 26);
+        b->setFixedSize(Pixels_Scaled(26), Pixels_Scaled(26));
         QFont f = b->font();
-        f.setPointSize(11);
+        f.setPointSizeF(Points_Scaled(11));
         b->setFont(f);
         connect(b, &QToolButton::clicked, this, [this, i] { emit characterClicked(caption(i)); });
         grid->addWidget(b, i / perRow, i % perRow);

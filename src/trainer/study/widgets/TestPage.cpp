@@ -1,6 +1,7 @@
 #include "trainer/study/widgets/TestPage.h"
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -31,10 +32,10 @@ QGroupBox *TestPage::unitFrame_Build() {
     lstListFiles = new QListWidget(units);
     lstListFiles->setObjectName(QStringLiteral("lstListFiles_0"));
     lstListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstListFiles->setMinimumHeight(70);
+    lstListFiles->setMinimumHeight(Pixels_Scaled(70));
     l->addWidget(lstListFiles, 1);
     auto *unitButtons = new QHBoxLayout;
-    unitButtons->setSpacing(6);
+    unitButtons->setSpacing(Pixels_Scaled(6));
     unitButtons->addWidget(button(units, {7, 104}));
     unitButtons->addWidget(button(units, {19, 105}));
     l->addLayout(unitButtons);
@@ -56,7 +57,7 @@ void TestPage::options_Build(const StudyPageOptions &options) {
     // the other.
     auto *sliderLines = new QGridLayout;
     sliderLines->setContentsMargins(0, 0, 0, 0);
-    sliderLines->setHorizontalSpacing(6);
+    sliderLines->setHorizontalSpacing(Pixels_Scaled(6));
     sliderLines->setVerticalSpacing(1);
     sliderLines->addWidget(option(frmRequired, nullptr, {9, 126}), 0, 0);
     sliderLines->addWidget(sliderRow(frmRequired, 0, 0, Tolerance_Min, Tolerance_Max, 0), 0, 1);

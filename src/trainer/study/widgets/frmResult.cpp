@@ -67,7 +67,7 @@ void ResultsTrendGraph::paintEvent(QPaintEvent *) {
         p.drawLine(point(kTrendLeft, Trend_Y(v)), point(kTrendWidth, Trend_Y(v)));
 
     QFont font = p.font();
-    font.setPixelSize(10);
+    font.setPixelSize(Pixels_Scaled(10));
     p.setFont(font);
     const QFontMetrics fm(font);
     auto drawText = [&](const TrendText &t, const QColor &colour) {
@@ -149,7 +149,7 @@ void frmResult::Controls_Build() {
 
     auto *title = plainLabel(this, QStringLiteral("lblCaption"));
     QFont titleFont = title->font();
-    titleFont.setPointSize(15);
+    titleFont.setPointSizeF(Points_Scaled(15));
     titleFont.setBold(true);
     title->setFont(titleFont);
     QPalette titlePalette = title->palette();
@@ -179,7 +179,7 @@ void frmResult::Controls_Build() {
     barRow->addWidget(m_bar, 1);
     lblTendenz = plainLabel(Frame[0], QStringLiteral("lblTendenz_0"));
     QFont big = lblTendenz->font();
-    big.setPointSize(14);
+    big.setPointSizeF(Points_Scaled(14));
     big.setBold(true);
     lblTendenz->setFont(big);
     lblTendenz->setMinimumWidth(Twips_ToPixels(900));

@@ -109,8 +109,8 @@ void frmStudyMain::Controls_Build() {
 
     // The three bars with their labels.
     auto *bars = new QGridLayout;
-    bars->setHorizontalSpacing(10);
-    bars->setVerticalSpacing(4);
+    bars->setHorizontalSpacing(Pixels_Scaled(10));
+    bars->setVerticalSpacing(Pixels_Scaled(4));
     const QColor barColours[3] = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(0, 128, 128)};
     for (int i = 0; i < 3; ++i) {
         lblProgBar[i] = plainLabel(picCardArea, QStringLiteral("lblProgBar_") + QString::number(i));
@@ -171,9 +171,9 @@ void frmStudyMain::Controls_Build() {
     }
     imgRepeat = new QLabel(picCard);
     imgRepeat->setObjectName(QStringLiteral("imgRepeat"));
-    imgRepeat->setPixmap(StudyArt_Picture(StudyArt::Repeat, QSize(30, 30)));
-    imgRepeat->setFixedSize(30, 30);
-    imgRepeat->move(6, 6);
+    imgRepeat->setPixmap(StudyArt_Picture(StudyArt::Repeat, QSize(Pixels_Scaled(30), Pixels_Scaled(30))));
+    imgRepeat->setFixedSize(Pixels_Scaled(30), Pixels_Scaled(30));
+    imgRepeat->move(Pixels_Scaled(6), Pixels_Scaled(6));
     imgRepeat->hide();
     column->addWidget(picCard);
 
@@ -187,7 +187,7 @@ void frmStudyMain::Controls_Build() {
     lblUserInfo = plainLabel(picUserIntro, QStringLiteral("lblUserInfo"));
     QFont introFont = lblUserInfo->font();
     introFont.setBold(true);
-    introFont.setPointSize(12);
+    introFont.setPointSizeF(Points_Scaled(12));
     lblUserInfo->setFont(introFont);
     setTextColour(lblUserInfo, QColor(20, 40, 90));
     intro->addWidget(lblUserInfo);
@@ -211,11 +211,12 @@ void frmStudyMain::Controls_Build() {
 
     // The answer row: several-meanings picture, input box, pad button, result picture.
     auto *answerRow = new QHBoxLayout;
-    answerRow->setSpacing(8);
+    answerRow->setSpacing(Pixels_Scaled(8));
     imgSeveralMeanings = new QLabel(picCardArea);
     imgSeveralMeanings->setObjectName(QStringLiteral("imgSeveralMeanings"));
-    imgSeveralMeanings->setPixmap(StudyArt_Picture(StudyArt::SeveralMeanings, QSize(kPictureSize, kPictureSize)));
-    imgSeveralMeanings->setFixedSize(kPictureSize, kPictureSize);
+    const QSize pictureSize(Pixels_Scaled(kPictureSize), Pixels_Scaled(kPictureSize));
+    imgSeveralMeanings->setPixmap(StudyArt_Picture(StudyArt::SeveralMeanings, pictureSize));
+    imgSeveralMeanings->setFixedSize(pictureSize);
     QSizePolicy keep = imgSeveralMeanings->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     imgSeveralMeanings->setSizePolicy(keep);
@@ -235,7 +236,7 @@ void frmStudyMain::Controls_Build() {
     cmdPad->setObjectName(QStringLiteral("cmdPad"));
     cmdPad->setText(QStringLiteral("À…"));
     cmdPad->setFocusPolicy(Qt::NoFocus);
-    cmdPad->setFixedHeight(30);
+    cmdPad->setFixedHeight(Pixels_Scaled(30));
     connect(cmdPad, &QToolButton::clicked, this, [this] {
         act([this] { m_session->togglePad(); });
         if (TXTTrans->isEnabled())
@@ -244,7 +245,7 @@ void frmStudyMain::Controls_Build() {
     answerRow->addWidget(cmdPad);
     IMGResult = new QLabel(picCardArea);
     IMGResult->setObjectName(QStringLiteral("IMGResult"));
-    IMGResult->setFixedSize(kPictureSize, kPictureSize);
+    IMGResult->setFixedSize(pictureSize);
     answerRow->addWidget(IMGResult);
     column->addLayout(answerRow);
 
@@ -311,8 +312,8 @@ void frmStudyMain::Controls_Build() {
     comment->setContentsMargins(0, 0, 0, 0);
     IMGComment = new QLabel(picComment);
     IMGComment->setObjectName(QStringLiteral("IMGComment"));
-    IMGComment->setPixmap(StudyArt_Picture(StudyArt::Comment, QSize(32, 32)));
-    IMGComment->setFixedSize(32, 32);
+    IMGComment->setPixmap(StudyArt_Picture(StudyArt::Comment, QSize(Pixels_Scaled(32), Pixels_Scaled(32))));
+    IMGComment->setFixedSize(Pixels_Scaled(32), Pixels_Scaled(32));
     comment->addWidget(IMGComment, 0, Qt::AlignTop);
     TXTComment = new QPlainTextEdit(picComment);
     TXTComment->setObjectName(QStringLiteral("TXTComment"));
@@ -331,16 +332,16 @@ void frmStudyMain::Controls_Build() {
     picButtonBar->setObjectName(QStringLiteral("picButtonBar"));
     fillBackground(picButtonBar, Qt::black);
     auto *keyBar = new QHBoxLayout(picButtonBar);
-    keyBar->setContentsMargins(8, 3, 8, 3);
-    keyBar->setSpacing(14);
+    keyBar->setContentsMargins(Pixels_Scaled(8), Pixels_Scaled(3), Pixels_Scaled(8), Pixels_Scaled(3));
+    keyBar->setSpacing(Pixels_Scaled(14));
     const char *keys[4] = {"Enter", "F1", "F2", "Esc"};
     for (int i = 0; i < 4; ++i) {
         keyHelpItem[i] = new QWidget(picButtonBar);
         auto *item = new QHBoxLayout(keyHelpItem[i]);
         item->setContentsMargins(0, 0, 0, 0);
-        item->setSpacing(5);
+        item->setSpacing(Pixels_Scaled(5));
         auto *cap = new QLabel(keyHelpItem[i]);
-        cap->setPixmap(StudyArt_KeyCap(QString::fromLatin1(keys[i]), QSize(i == 0 ? 44 : 30, 20)));
+        cap->setPixmap(StudyArt_KeyCap(QString::fromLatin1(keys[i]), QSize(Pixels_Scaled(i == 0 ? 44 : 30), Pixels_Scaled(20))));
         item->addWidget(cap);
         lblKeyHelp[i] = plainLabel(keyHelpItem[i], QStringLiteral("lblKeyHelp_") + QString::number(i));
         setTextColour(lblKeyHelp[i], Qt::white);
@@ -474,10 +475,11 @@ void frmStudyMain::Settings_SetFont() {
 
 void frmStudyMain::Layout_Place() {
     const int w = width();
-    picCardArea->setFixedWidth(std::clamp(w * 7 / 10, std::min(w - 24, 560), 900));
+    picCardArea->setFixedWidth(std::clamp(w * 7 / 10, std::min(w - Pixels_Scaled(24), Pixels_Scaled(560)), Pixels_Scaled(900)));
     // The card stays in its place whatever appears below it.
-    m_outerLayout->setContentsMargins(12, std::max(Twips_ToPixels(450), height() / 8), 12, Twips_ToPixels(600));
-    lblUnitFileName->setGeometry(w / 2, Twips_ToPixels(30), w / 2 - Twips_ToPixels(30) - 6, 40);
+    m_outerLayout->setContentsMargins(Pixels_Scaled(12), std::max(Twips_ToPixels(450), height() / 8), Pixels_Scaled(12),
+                                      Twips_ToPixels(600));
+    lblUnitFileName->setGeometry(w / 2, Twips_ToPixels(30), w / 2 - Twips_ToPixels(30) - Pixels_Scaled(6), Pixels_Scaled(40));
     lblUnitFileName->raise();
     picButtonBar->adjustSize();
     picButtonBar->move((w - picButtonBar->width()) / 2, height() - picButtonBar->height() - Twips_ToPixels(120));
@@ -511,7 +513,7 @@ void frmStudyMain::Status_PrintOut(const StudyStatusLine &status) {
     QFont font;
     if (status.font == StudyFont::Default || !m_trainer.isLoggedIn()) {
         font = QFont(m_trainer.app.DefaultFont.Name);
-        font.setPointSize(12);
+        font.setPointSizeF(Points_Scaled(12));
     } else {
         const int index = static_cast<int>(status.font) - 1; // foreign, native, pronunciation, annotation
         font = UserFont(m_trainer.currentUser().Fonts[std::clamp(index, 0, 3)], 2);

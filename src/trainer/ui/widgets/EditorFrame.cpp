@@ -5,6 +5,7 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
 #include "shared/ui/Shell.h"
+#include "shared/ui/Twips.h"
 #include "trainer/manager/UnitOpening.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -99,11 +100,11 @@ void EditorFrame::Page_Build(QWidget *frame) {
     Toolbar = new QToolBar(body);
     Toolbar->setObjectName(QStringLiteral("Toolbar"));
     Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Toolbar->setIconSize(QSize(24, 24));
+    Toolbar->setIconSize(QSize(Pixels_Scaled(24), Pixels_Scaled(24)));
     Toolbar->setMovable(false);
     Toolbar->setFloatable(false);
     for (int i = 1; i <= 10; ++i) {
-        QAction *action = Toolbar->addAction(QIcon(MainArt_Toolbar(i, QSize(24, 24))), QString());
+        QAction *action = Toolbar->addAction(QIcon(MainArt_Toolbar(i, QSize(Pixels_Scaled(24), Pixels_Scaled(24)))), QString());
         action->setObjectName(QStringLiteral("Toolbar_") + QString::number(i));
         connect(action, &QAction::triggered, this, [this, i] { Toolbar_ButtonClick(i); });
         ToolbarActions[i] = action;
@@ -158,12 +159,12 @@ void EditorFrame::KeyBar_Build(QWidget *parent) {
     picButtonBar->setObjectName(QStringLiteral("picButtonBar"));
     fillBackground(picButtonBar, Qt::black);
     auto *layout = new QHBoxLayout(picButtonBar);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(6);
+    layout->setContentsMargins(Pixels_Scaled(4), Pixels_Scaled(2), Pixels_Scaled(4), Pixels_Scaled(2));
+    layout->setSpacing(Pixels_Scaled(6));
     for (int i = 0; i < 5; ++i) {
         auto *picture = new QLabel(picButtonBar);
         picture->setObjectName(QStringLiteral("imgBtnHelp_") + QString::number(i));
-        picture->setPixmap(MainArt_Key(i, QSize(38, 20)));
+        picture->setPixmap(MainArt_Key(i, QSize(Pixels_Scaled(38), Pixels_Scaled(20))));
         imgBtnHelp[i] = picture;
         layout->addWidget(picture);
         lblbtnhelp[i] = plainLabel(picButtonBar, QStringLiteral("lblbtnhelp_") + QString::number(i));
@@ -173,7 +174,7 @@ void EditorFrame::KeyBar_Build(QWidget *parent) {
         setTextColour(lblbtnhelp[i], Qt::white);
         lblbtnhelp[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         layout->addWidget(lblbtnhelp[i]);
-        layout->addSpacing(4);
+        layout->addSpacing(Pixels_Scaled(4));
     }
     layout->addStretch();
     picButtonBar->hide();

@@ -309,8 +309,8 @@ EditorPage::EditorPage(Trainer &trainer, QWidget *parent)
     setPalette(white);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(3);
+    layout->setContentsMargins(Pixels_Scaled(6), Pixels_Scaled(6), Pixels_Scaled(6), Pixels_Scaled(6));
+    layout->setSpacing(Pixels_Scaled(3));
     for (int i = 0; i < 2; ++i) {
         auto *bar = new QLabel(this);
         bar->setObjectName(QStringLiteral("lblBar_") + QString::number(i));
@@ -322,7 +322,7 @@ EditorPage::EditorPage(Trainer &trainer, QWidget *parent)
         QFont barFont = bar->font();
         barFont.setBold(true);
         bar->setFont(barFont);
-        bar->setContentsMargins(6, 2, 6, 2);
+        bar->setContentsMargins(Pixels_Scaled(6), Pixels_Scaled(2), Pixels_Scaled(6), Pixels_Scaled(2));
         lblBar[i] = bar;
         layout->addWidget(bar);
 
@@ -332,7 +332,7 @@ EditorPage::EditorPage(Trainer &trainer, QWidget *parent)
         layout->addWidget(grid, i == 0 ? 7 : 3);
 
         auto *inputRow = new QHBoxLayout;
-        inputRow->setSpacing(4);
+        inputRow->setSpacing(Pixels_Scaled(4));
         auto *cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("TXTCell_") + QString::number(i));
         cell->setTextFormat(Qt::PlainText);
@@ -347,7 +347,7 @@ EditorPage::EditorPage(Trainer &trainer, QWidget *parent)
         inputRow->addWidget(TXTInput[i], 0, Qt::AlignRight);
         layout->addLayout(inputRow);
         if (i == 0)
-            layout->addSpacing(4);
+            layout->addSpacing(Pixels_Scaled(4));
     }
     for (int slot = 0; slot < 4; ++slot)
         m_fonts[slot] = FontSetting{};

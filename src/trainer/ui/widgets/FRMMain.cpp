@@ -12,6 +12,7 @@
 #include "trainer/startup/widgets/Artwork.h"
 #include "trainer/study/StudyRandom.h"
 #include "trainer/ui/HelpFiles.h"
+#include "trainer/ui/MainLayout.h"
 #include "trainer/ui/MainWindowLogic.h"
 #include "trainer/ui/SessionEndSignals.h"
 #include "trainer/ui/widgets/EditorFrame.h"
@@ -47,18 +48,7 @@
 
 namespace {
 
-// Design sizes in twips.
-constexpr int PageAreaWidth = 11940;
-constexpr int PageAreaHeight = 8940;
-constexpr int FrameLeft = 1380;
-constexpr int FrameTop = 240;
-constexpr int FrameWidth = 10215;
-constexpr int FrameHeight = 8460;
-constexpr int ButtonLeft = 330;
-constexpr int ButtonPitch = 1200; // from the top of one page button to the next
-constexpr int StatusLeft = 60;
-constexpr int UpperBarWidth = 3600;
-constexpr int KeyBarHeight = 480;
+using namespace MainLayout;
 
 const QColor FrameCaptionColour(30, 60, 110);
 
@@ -79,7 +69,7 @@ FRMMain::FRMMain(Trainer &trainer)
         setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
     QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setPointSize(9);
+    windowFont.setPointSizeF(Points_Scaled(9));
     setFont(windowFont);
 
     Pages_Create();
@@ -175,12 +165,12 @@ void FRMMain::Form_Build() {
             const int index = (i - 1) * 2 + line;
             QLabel *label = plainLabel(picBackground, QStringLiteral("lblCaption_") + QString::number(index));
             QFont font = label->font();
-            font.setPointSize(line == 0 ? 12 : 9);
+            font.setPointSizeF(Points_Scaled(line == 0 ? 12 : 9));
             font.setBold(line == 0);
             label->setFont(font);
             setTextColour(label, line == 0 ? QColor(255, 255, 255) : QColor(190, 200, 220));
-            label->setGeometry(Twips_ToPixels(FrameLeft), top + (line == 0 ? 2 : 24),
-                               Twips_ToPixels(FrameWidth), line == 0 ? 22 : 18);
+            label->setGeometry(Twips_ToPixels(FrameLeft), top + Pixels_Scaled(line == 0 ? 2 : 24),
+                               Twips_ToPixels(FrameWidth), Pixels_Scaled(line == 0 ? 22 : 18));
             label->hide();
             lblCaption[index] = label;
         }
@@ -201,7 +191,7 @@ void FRMMain::Form_Build() {
     picUpperBar->setGeometry(Twips_ToPixels(FrameLeft + FrameWidth - UpperBarWidth), 0,
                              Twips_ToPixels(UpperBarWidth), Twips_ToPixels(FrameTop));
     auto *barLayout = new QHBoxLayout(picUpperBar);
-    barLayout->setContentsMargins(6, 0, 6, 0);
+    barLayout->setContentsMargins(Pixels_Scaled(6), 0, Pixels_Scaled(6), 0);
     lblUser = plainLabel(picUpperBar, QStringLiteral("lblUser"));
     lblUser->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont userFont = lblUser->font();
@@ -216,16 +206,17 @@ void FRMMain::Form_Build() {
     imgWinControl->setAutoRaise(true);
     imgWinControl->setFocusPolicy(Qt::NoFocus);
     imgWinControl->setCursor(Qt::PointingHandCursor);
-    imgWinControl->setIcon(QIcon(MainArt_Minimize(QSize(20, 20))));
-    imgWinControl->setIconSize(QSize(20, 20));
-    imgWinControl->setFixedSize(22, 22);
+    const int iconSide = Twips_ToPixels(WinControlSize) - Pixels_Scaled(2);
+    imgWinControl->setIcon(QIcon(MainArt_Minimize(QSize(iconSide, iconSide))));
+    imgWinControl->setIconSize(QSize(iconSide, iconSide));
+    imgWinControl->setFixedSize(Twips_ToPixels(WinControlSize), Twips_ToPixels(WinControlSize));
     imgWinControl->hide();
     connect(imgWinControl, &QToolButton::clicked, this, [this] { Window_Minimize(); });
 
     lblTime = plainLabel(central, QStringLiteral("lblTime"));
     setTextColour(lblTime, Qt::white);
     lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTime->setFixedSize(320, 22);
+    lblTime->setFixedSize(Twips_ToPixels(ClockWidth), Twips_ToPixels(ClockHeight));
     lblTime->hide();
 
     TimerTime = new QTimer(this);
@@ -258,11 +249,11 @@ QFrame *FRMMain::Frame_Build(int index) {
     auto *captionBar = new QWidget(frame);
     fillBackground(captionBar, FrameCaptionColour);
     auto *captionLayout = new QHBoxLayout(captionBar);
-    captionLayout->setContentsMargins(8, 2, 2, 2);
+    captionLayout->setContentsMargins(Pixels_Scaled(8), Pixels_Scaled(2), Pixels_Scaled(2), Pixels_Scaled(2));
     QLabel *caption = plainLabel(captionBar, QStringLiteral("frameCaption_") + QString::number(index));
     QFont captionFont = caption->font();
     captionFont.setBold(true);
-    captionFont.setPointSize(10);
+    captionFont.setPointSizeF(Points_Scaled(10));
     caption->setFont(captionFont);
     setTextColour(caption, Qt::white);
     captionLayout->addWidget(caption, 1);
@@ -272,7 +263,7 @@ QFrame *FRMMain::Frame_Build(int index) {
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);
     close->setCursor(Qt::PointingHandCursor);
-    close->setFixedSize(20, 20);
+    close->setFixedSize(Pixels_Scaled(20), Pixels_Scaled(20));
     QPalette closePalette = close->palette();
     closePalette.setColor(QPalette::ButtonText, Qt::white);
     close->setPalette(closePalette);
@@ -291,15 +282,22 @@ QFrame *FRMMain::Frame_Build(int index) {
     return frame;
 }
 
+// The clock row at the top; below it the page area with the key bar under it, centred in
+// the room that is left (at the top when there is none).
 void FRMMain::Layout_Place() {
     QWidget *central = centralWidget();
     const QSize area = picBackground->size();
+    const int keyBarTop = area.height() + Twips_ToPixels(KeyBarGap);
+    const int keyBarHeight = Twips_ToPixels(KeyBarHeight);
+    const int rowHeight = Twips_ToPixels(ClockRowHeight);
     const int left = qMax(0, (central->width() - area.width()) / 2);
-    const int top = qMax(0, (central->height() - area.height()) / 2);
+    const int room = central->height() - rowHeight - keyBarTop - keyBarHeight;
+    const int top = rowHeight + qMax(0, room / 2);
     picBackground->move(left, top);
-    m_editorFrame->keyBar()->setGeometry(left, top + area.height() + 1, area.width(), Twips_ToPixels(KeyBarHeight));
-    imgWinControl->move(central->width() - Twips_ToPixels(100) - imgWinControl->width(), Twips_ToPixels(50));
-    lblTime->move(imgWinControl->x() - Twips_ToPixels(50) - lblTime->width(), Twips_ToPixels(50));
+    m_editorFrame->keyBar()->setGeometry(left, top + keyBarTop, area.width(), keyBarHeight);
+    imgWinControl->move(central->width() - Twips_ToPixels(WinControlRight) - imgWinControl->width(),
+                        Twips_ToPixels(ClockTop));
+    lblTime->move(imgWinControl->x() - Twips_ToPixels(ClockGap) - lblTime->width(), Twips_ToPixels(ClockTop));
     lblTime->raise();
     imgWinControl->raise();
     m_tour->Tour_Place();

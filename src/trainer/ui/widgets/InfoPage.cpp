@@ -3,6 +3,7 @@
 #include "shared/Deployment.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Shell.h"
+#include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/ui/widgets/WindowLook.h"
 
@@ -17,22 +18,22 @@ void InfoPage::Page_Build(QWidget *frame) {
     m_body = new QWidget(frame);
     QWidget *body = m_body;
     auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(40, 30, 40, 20);
-    layout->setSpacing(6);
+    layout->setContentsMargins(Pixels_Scaled(40), Pixels_Scaled(30), Pixels_Scaled(40), Pixels_Scaled(20));
+    layout->setSpacing(Pixels_Scaled(6));
     for (int i = 0; i < int(lblInfo.size()); ++i) {
         lblInfo[i] = plainLabel(body, QStringLiteral("lblInfo_") + QString::number(i));
         lblInfo[i]->setWordWrap(true);
     }
     QFont product = lblInfo[0]->font();
     product.setBold(true);
-    product.setPointSize(24);
+    product.setPointSizeF(Points_Scaled(24));
     lblInfo[0]->setFont(product);
     setPlainLabel(lblInfo[0], QStringLiteral("Lexitor"));
     QFont version = lblInfo[8]->font();
     version.setBold(true);
     lblInfo[8]->setFont(version);
     QFont subtitle = lblInfo[1]->font();
-    subtitle.setPointSize(11);
+    subtitle.setPointSizeF(Points_Scaled(11));
     lblInfo[1]->setFont(subtitle);
 
     // The maker's home page: a label that opens it when clicked.
@@ -49,18 +50,18 @@ void InfoPage::Page_Build(QWidget *frame) {
     layout->addWidget(lblInfo[0]);
     layout->addWidget(lblInfo[8]);
     layout->addWidget(lblInfo[1]);
-    layout->addSpacing(10);
+    layout->addSpacing(Pixels_Scaled(10));
     layout->addWidget(lblInfo[2]);
-    layout->addSpacing(16);
+    layout->addSpacing(Pixels_Scaled(16));
     auto *addresses = new QGridLayout;
-    addresses->setHorizontalSpacing(12);
+    addresses->setHorizontalSpacing(Pixels_Scaled(12));
     addresses->addWidget(lblInfo[3], 0, 0);
     addresses->addWidget(lblInfo[4], 0, 1);
     addresses->addWidget(lblInfo[6], 1, 0);
     addresses->addWidget(lblInfo[7], 1, 1);
     addresses->setColumnStretch(1, 1);
     layout->addLayout(addresses);
-    layout->addSpacing(10);
+    layout->addSpacing(Pixels_Scaled(10));
     layout->addWidget(lblInfo[11]);
     layout->addStretch(1);
     layout->addWidget(lblInfo[9]);

@@ -2,6 +2,8 @@
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Twips.h"
+#include "shared/ui/WrappingCheckBox.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/frmLangSelection.h"
 #include "trainer/startup/widgets/frmLoadProc.h"
@@ -24,9 +26,9 @@ void SettingsPage::Page_Build(QWidget *frame) {
     m_body = new QWidget(frame);
     QWidget *body = m_body;
     auto *grid = new QGridLayout(body);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    grid->setContentsMargins(Pixels_Scaled(10), Pixels_Scaled(10), Pixels_Scaled(10), Pixels_Scaled(10));
+    grid->setHorizontalSpacing(Pixels_Scaled(10));
+    grid->setVerticalSpacing(Pixels_Scaled(8));
     for (int i = 0; i < 6; ++i) {
         frmEinstellungen[i] = new QGroupBox(body);
         frmEinstellungen[i]->setObjectName(QStringLiteral("frmEinstellungen_") + QString::number(i));
@@ -35,7 +37,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
     const int checkIndex[SettingsCheckCount] = {2, 3, 0, 8, 9, 7, 6};
     for (int c = 0; c < SettingsCheckCount; ++c) {
         QWidget *owner = frmEinstellungen[c < CheckWindowSize ? 0 : 4];
-        chkSettings[c] = new QCheckBox(owner);
+        chkSettings[c] = new WrappingCheckBox(owner);
         chkSettings[c]->setObjectName(QStringLiteral("chkCheck2_") + QString::number(checkIndex[c]));
     }
 
@@ -76,7 +78,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
         userData->addWidget(lblUserDataHelp[i]);
         userData->addWidget(cmdUserData[i], 0, Qt::AlignLeft);
         if (i == 0)
-            userData->addSpacing(6);
+            userData->addSpacing(Pixels_Scaled(6));
     }
     connect(cmdUserData[0], &QPushButton::clicked, this,
             [this] { frmNewPassword::changePassword(m_trainer, m_body->window()); });
@@ -84,13 +86,13 @@ void SettingsPage::Page_Build(QWidget *frame) {
 
     // Fonts
     auto *fonts = new QGridLayout(frmEinstellungen[3]);
-    fonts->setHorizontalSpacing(6);
+    fonts->setHorizontalSpacing(Pixels_Scaled(6));
     for (int k = 0; k < 4; ++k) {
         lblFontSlot[k] = plainLabel(frmEinstellungen[3], QStringLiteral("lblFont_") + QString::number(4 + k));
         lblFontName[k] = plainLabel(frmEinstellungen[3], QStringLiteral("lblFont_") + QString::number(k));
         lblFontName[k]->setFrameShape(QFrame::Panel);
         lblFontName[k]->setFrameShadow(QFrame::Sunken);
-        lblFontName[k]->setMinimumWidth(100);
+        lblFontName[k]->setMinimumWidth(Pixels_Scaled(100));
         fonts->addWidget(lblFontSlot[k], 2 * k, 0, 1, 4);
         fonts->addWidget(lblFontName[k], 2 * k + 1, 0);
         for (int style = 0; style < 2; ++style) {
@@ -102,7 +104,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
         }
         cmdFontChange[k] = new QPushButton(QStringLiteral("..."), frmEinstellungen[3]);
         cmdFontChange[k]->setObjectName(QStringLiteral("cmdFontChange_") + QString::number(k));
-        cmdFontChange[k]->setFixedWidth(32);
+        cmdFontChange[k]->setFixedWidth(Pixels_Scaled(32));
         connect(cmdFontChange[k], &QPushButton::clicked, this, [this, k] { Settings_FontChange(k); });
         fonts->addWidget(cmdFontChange[k], 2 * k + 1, 3);
     }
@@ -116,7 +118,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
     cmbBiggerFont = new QComboBox(frmEinstellungen[3]);
     cmbBiggerFont->setObjectName(QStringLiteral("cmbBiggerFont"));
     cmbBiggerFont->addItems(BiggerFont_Entries());
-    cmbBiggerFont->setMinimumWidth(70);
+    cmbBiggerFont->setMinimumWidth(Pixels_Scaled(70));
     fonts->addWidget(lblBiggerFont, 9, 0, 1, 4);
     fonts->addWidget(cmbBiggerFont, 10, 0, Qt::AlignLeft);
 
