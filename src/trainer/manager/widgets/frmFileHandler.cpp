@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -86,6 +87,14 @@ public:
         m_outer.select_FileName();
     }
     void editor_ShowFileName() override { m_outer.editor_ShowFileName(); }
+    std::optional<QString> askText(const QString &prompt, const QString &title, const QString &defaultText) override {
+        bool ok = false;
+        const QString answer = QInputDialog::getText(&m_dialog, title, prompt, QLineEdit::Normal, defaultText, &ok);
+        return ok ? std::optional<QString>(answer) : std::nullopt;
+    }
+    void paths_Moved(const QString &oldStored, const QString &newStored) override {
+        m_outer.paths_Moved(oldStored, newStored);
+    }
     void records_Show(const QString &unitPath) override { m_outer.records_Show(unitPath); }
     void keepResponsive() override {
         m_outer.keepResponsive();
@@ -321,6 +330,13 @@ void frmFileHandler::FileStructure_Load() {
     Files_UnitsGetAll();
 }
 
+void frmFileHandler::Files_ShowAll() {
+    m_showing = true;
+    m_nodes = ManagerTree_Fill(tvTreeView, m_manager.tree());
+    m_showing = false;
+    Files_UnitsGetAll();
+}
+
 void frmFileHandler::Files_UnitsGetAll() {
     m_showing = true;
     ManagerList_Fill(lvFileList, m_manager);
@@ -416,9 +432,30 @@ void frmFileHandler::toolButton_Click(int number) {
     case ButtonRecords:
         run([&] { m_manager.showRecords(); });
         break;
+    case ButtonCopy:
+        run([&] { m_manager.copyUnit(); });
+        break;
+    case ButtonNewFolder:
+    case ButtonCut:
+    case ButtonPaste:
+    case ButtonDelete:
+    case ButtonRename:
+        // These change the files: the tree and the list are shown anew afterwards.
+        run([&] {
+            if (number == ButtonNewFolder)
+                m_manager.createFolder();
+            else if (number == ButtonCut)
+                m_manager.cutUnit();
+            else if (number == ButtonPaste)
+                m_manager.pasteUnit();
+            else if (number == ButtonDelete)
+                m_manager.deleteSelected();
+            else
+                m_manager.renameSelected();
+        });
+        Files_ShowAll();
+        break;
     default:
-        // New folder, cut, copy, paste, delete and rename: their state is shown; their
-        // operations are not part of this dialog yet.
         break;
     }
 }
