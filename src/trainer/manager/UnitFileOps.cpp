@@ -8,6 +8,7 @@
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
 #include "trainer/manager/ManagerPaths.h"
+#include "trainer/study/MeaningSplit.h"
 #include "trainer/study/LearningRecords.h"
 
 #include <QDir>
@@ -19,15 +20,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString trimBlanks(const QString &text) {
-    qsizetype start = 0, end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
 
 QString quoted(const QString &text) { return u'"' + text + u'"'; }
 
@@ -118,7 +110,7 @@ QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // A name for a new or renamed entry, or the empty text after telling why it is refused.
 QString checkedName(const QString &typed, int refusedTextNo) {
-    const QString name = trimBlanks(typed);
+    const QString name = Meaning_TrimBlanks(typed);
     if (!FileOps_FolderNameIsValid(name)) {
         Message_Show(refusedTextNo == TextNo(569) ? MessageIcon::Warning : MessageIcon::Error, LangText(refusedTextNo));
         return QString();
@@ -215,7 +207,7 @@ FileOpsOutcome FileOps_PasteUnit(const QString &source, const QString &destFolde
 
 FileOpsOutcome FileOps_RenameUnit(const QString &unitPath, const QString &newName, const FileOpsContext &context,
                                   QString *newPath) {
-    const QString name = checkedName(Files_StripUnitExtension(trimBlanks(newName)), TextNo(12));
+    const QString name = checkedName(Files_StripUnitExtension(Meaning_TrimBlanks(newName)), TextNo(12));
     if (name.isEmpty())
         return FileOpsOutcome::Refused;
     if (!Files_UnitNameIsValid(name)) {

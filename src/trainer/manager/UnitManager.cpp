@@ -6,6 +6,7 @@
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
 #include "trainer/manager/ManagerPaths.h"
+#include "trainer/study/MeaningSplit.h"
 #include "trainer/units/UnitVersions.h"
 
 #include <QFileInfo>
@@ -16,16 +17,6 @@ constexpr int kDescriptionMax = 100;
 constexpr int kIntroMax = 1000;
 constexpr int kHeightShort = 4485;
 constexpr int kHeightDetails = 6270;
-
-// Blanks only, as every trimming of typed text.
-QString trimBlanks(const QString &text) {
-    qsizetype start = 0, end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
 
@@ -190,7 +181,7 @@ void UnitManager::showProperties() {
     if (saving())
         return;
     ManagerControls &c = m_controls;
-    if (trimBlanks(c.FileName).isEmpty()) {
+    if (Meaning_TrimBlanks(c.FileName).isEmpty()) {
         c.Description.clear();
         c.Intro.clear();
         return;
@@ -464,7 +455,7 @@ void UnitManager::createFolder() {
     if (!m_controls.Button[ButtonNewFolder] || m_node < 0)
         return;
     const std::optional<QString> answer = m_port.askText(LangText(566), LangText(567), LangText(568));
-    if (!answer || answer->trimmed().isEmpty())
+    if (!answer || Meaning_TrimBlanks(*answer).isEmpty())
         return;
     QString created;
     const FileOpsOutcome outcome = FileOps_CreateFolder(selectedFolder(), *answer, fileOpsContext(), &created);
@@ -533,7 +524,7 @@ void UnitManager::renameSelected() {
     const std::optional<QString> answer =
         folder ? m_port.askText(LangText(575) + u'\n' + quotedName(name), LangText(576), name)
                : m_port.askText(LangText(578) + u'\n' + quotedName(name), LangText(579), name);
-    if (!answer || answer->trimmed().isEmpty())
+    if (!answer || Meaning_TrimBlanks(*answer).isEmpty())
         return;
     QString renamed;
     const FileOpsOutcome outcome = folder ? FileOps_RenameFolder(path, *answer, context, &renamed)
