@@ -2,6 +2,7 @@
 
 #include "shared/lang/LangTexts.h"
 #include "trainer/manager/StudyChoice.h"
+#include "trainer/manager/UnitFileOps.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/StudyPagesController.h"
