@@ -1,7 +1,7 @@
-// The unit manager's folder operations on a folder whose units carry 2,500 and 10,000
-// learning records (ten results for each of 250 and 1,000 units), beside as many records
-// of units outside the folder: renaming the folder and deleting it, each with the records
-// brought in step and the records file written.
+// The unit manager's folder operations on a folder whose units carry 2,500, 10,000 and
+// 100,000 learning records (ten results for each of 250, 1,000 and 10,000 units), beside
+// as many units with records outside the folder: renaming the folder and deleting it with
+// its units, each with the records brought in step and the records file written.
 
 #include "BenchFigures.h"
 
@@ -36,13 +36,15 @@ public:
     explicit Setup(int records) : m_units(records / kResultsPerUnit) {
         m_root = m_dir.path();
         QDir().mkpath(user() + QStringLiteral("/options"));
+        QByteArray file = "v1.00\r\n";
         for (const char *folder : {"Big", "Other"}) {
             for (int u = 0; u < m_units; ++u) {
-                const QString unit = stored(QString::fromLatin1(folder), u);
+                file += "[Unit:" + stored(QString::fromLatin1(folder), u).toLatin1() + "]\r\n";
                 for (int r = 0; r < kResultsPerUnit; ++r)
-                    m_all.addResult(unit, 50 + r, QStringLiteral("01.02.24 10:%1").arg(r, 2, 10, QChar(u'0')));
+                    file += "#" + QByteArray::number(50 + r) + ",01.02.24 10:0" + QByteArray::number(r) + "\r\n";
             }
         }
+        m_all = LearningRecords::parse(file, [](const QString &) { return true; });
         makeUnits(QStringLiteral("Other"));
         m_store.load(user() + QStringLiteral("/options"), m_root);
     }
@@ -108,8 +110,8 @@ void BM_FolderDelete(benchmark::State &state) {
     Message_SetPresenter(nullptr);
 }
 
-BENCHMARK(BM_FolderRename)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
-BENCHMARK(BM_FolderDelete)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_FolderRename)->Arg(2500)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_FolderDelete)->Arg(2500)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 double ratio(double a, double b) { return b > 0 ? a / b : std::nan(""); }
 
@@ -120,9 +122,16 @@ void figures(const BenchResults &results) {
     const double delete10k = results.ms("BM_FolderDelete/10000");
     Bench_Figure("fileops_folder_rename_10k_ms", rename10k, "ms");
     Bench_Figure("fileops_folder_delete_10k_ms", delete10k, "ms");
-    // Growth against the number of records: 4 is linear.
+    // Growth against the number of records (and units): 4 and 10 are linear.
     Bench_Figure("fileops_folder_rename_growth_2500_to_10k", ratio(rename10k, rename2k), "x", 2);
     Bench_Figure("fileops_folder_delete_growth_2500_to_10k", ratio(delete10k, delete2k), "x", 2);
+    // Ten times as many units: deleting is then mostly the removal of 10,000 files.
+    const double rename100k = results.ms("BM_FolderRename/100000");
+    const double delete100k = results.ms("BM_FolderDelete/100000");
+    Bench_Figure("fileops_folder_rename_100k_ms", rename100k, "ms");
+    Bench_Figure("fileops_folder_delete_100k_ms", delete100k, "ms");
+    Bench_Figure("fileops_folder_rename_growth_10k_to_100k", ratio(rename100k, rename10k), "x", 2);
+    Bench_Figure("fileops_folder_delete_growth_10k_to_100k", ratio(delete100k, delete10k), "x", 2);
 }
 
 } // namespace

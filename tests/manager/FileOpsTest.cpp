@@ -441,6 +441,30 @@ TEST_F(ManagerFileOps, CutUnitLeavesTheListUntilPastedElsewhere) {
     EXPECT_EQ(m.items()[0].Name, QStringLiteral("Verbs"));
 }
 
+// The folder holding the cut unit is renamed before the paste: the paste takes the unit
+// from where it is now.
+TEST_F(ManagerFileOps, CutUnitIsPastedFromItsRenamedFolder) {
+    env.unit("Eng/Verbs.lxu", unitBytes("16.11.2005", 1, "00.00.0000"));
+    env.unit("Eng/Verbs.lx1", unitBytes("16.11.2005", 1, "00.00.0000"));
+    addRecord("bob\\Eng\\Verbs.lxu", 70);
+    UnitManager m = make();
+    m.open();
+    m.nodeClicked(m.tree().indexOf(QStringLiteral("bob\\Eng")));
+    m.listFocused();
+    m.cutUnit();
+    m.treeFocused();
+    port.textAnswers = {QStringLiteral("Old")};
+    m.renameSelected();
+    EXPECT_EQ(m.fileClipboard(), QStringLiteral("bob\\Old\\Verbs.lxu"));
+    m.nodeClicked(0);
+    m.pasteUnit();
+    EXPECT_TRUE(QFileInfo::exists(env.path("Verbs.lxu")));
+    EXPECT_TRUE(QFileInfo::exists(env.path("Verbs.lx1")));
+    EXPECT_FALSE(QFileInfo::exists(env.path("Old/Verbs.lxu")));
+    EXPECT_EQ(records.records().entriesOf("bob\\Verbs.lxu"), entries(70));
+    EXPECT_TRUE(reports.records.isEmpty());
+}
+
 TEST_F(ManagerFileOps, NewFolderIsSelectedAndRenamedFolderKeepsItsPlace) {
     UnitManager m = make();
     m.open();
