@@ -191,6 +191,9 @@ TEST_F(FileOps, TheSameFileThroughALinkedFolderIsLeftAlone) {
         EXPECT_EQ(FileOps_PasteUnit(env.path("A/Verbs.lxu"), env.path("L"), mode, context), FileOpsOutcome::Nothing);
         EXPECT_EQ(FileOps_PasteUnit(env.path("L/Verbs.lxu"), env.path("A"), mode, context), FileOpsOutcome::Nothing);
     }
+    // Into its own folder, the same file again.
+    EXPECT_EQ(FileOps_PasteUnit(env.path("A/Verbs.lxu"), env.path("A"), PasteMode::Cut, context),
+              FileOpsOutcome::Nothing);
     EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_EQ(bytes("A/Verbs.lxu"), "SOURCE");
     EXPECT_EQ(bytes("A/Verbs.lx1"), "SOURCE-LX1");
@@ -339,6 +342,31 @@ TEST_F(FileOps, UnwritableDestinationLeavesEverythingAsItWas) {
     EXPECT_EQ(records.records().units(), before);
     EXPECT_EQ(onDisk().units(), before);
     EXPECT_EQ(QDir(env.path("B")).entryList(QDir::Files).size(), 2); // no temporary file left
+}
+
+// The unit arrives but its ".lx1" cannot follow: the replaced unit's old ".lx1" goes (it
+// held other words), and a cut keeps its source so that no unknown words are lost.
+TEST_F(FileOps, CompanionThatCannotFollowLosesNoUnknownWords) {
+    const QByteArray big(4096, 'L');
+    env.unit("A/Verbs.lxu", "SOURCE");
+    env.unit("A/Verbs.lx1", big);
+    env.unit("B/Verbs.lxu", "OLD");
+    env.unit("B/Verbs.lx1", "OLD-LX1");
+    addRecord("bob\\A\\Verbs.lxu", 70);
+    ASSERT_EQ(records.save(), RecordsSaveStatus::Ok);
+    FileOpsOutcome outcome;
+    {
+        FileSizeLimit limit(1024);
+        outcome = FileOps_PasteUnit(env.path("A/Verbs.lxu"), env.path("B"), PasteMode::Cut, context);
+    }
+    EXPECT_EQ(outcome, FileOpsOutcome::Failed);
+    EXPECT_EQ(reports.records.size(), 1);
+    EXPECT_EQ(bytes("B/Verbs.lxu"), "SOURCE");
+    EXPECT_FALSE(exists("B/Verbs.lx1"));
+    EXPECT_EQ(bytes("A/Verbs.lxu"), "SOURCE");
+    EXPECT_EQ(bytes("A/Verbs.lx1"), big);
+    EXPECT_EQ(records.records().entriesOf("bob\\A\\Verbs.lxu"), entries(70));
+    EXPECT_EQ(records.records().entriesOf("bob\\B\\Verbs.lxu"), entries(70));
 }
 
 // A destination folder path that runs through a file fails for root too.

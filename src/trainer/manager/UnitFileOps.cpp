@@ -184,25 +184,31 @@ FileOpsOutcome FileOps_PasteUnit(const QString &source, const QString &destFolde
         reportPaste(error, source, target);
         return FileOpsOutcome::Failed;
     }
-    // The unit has arrived: its companion follows, then the source goes (a cut).
-    if (!carryCompanion(source, target, &error))
+    // The unit has arrived: its companion follows, then the source goes (a cut). When the
+    // companion cannot follow, the replaced unit's old one goes and a cut keeps its source,
+    // so no unknown words are lost or given to the wrong unit.
+    bool moved = mode == PasteMode::Cut;
+    const bool carried = carryCompanion(source, target, &error);
+    if (!carried) {
         reportPaste(error, FileOps_Lx1Path(source), FileOps_Lx1Path(target));
-    if (mode == PasteMode::Cut) {
-        if (!removeFile(source, &error) || !removeFile(FileOps_Lx1Path(source), &error))
-            reportDelete(error, source);
+        QString ignored;
+        removeFile(FileOps_Lx1Path(target), &ignored);
+        moved = false;
     }
+    if (moved && (!removeFile(source, &error) || !removeFile(FileOps_Lx1Path(source), &error)))
+        reportDelete(error, source);
 
     if (LearningRecordsStore *records = context.Records) {
         const QString from = stored(source, context);
         const QString to = stored(target, context);
         records->records().remove(to);
-        if (mode == PasteMode::Cut)
+        if (moved)
             records->records().rename(from, to);
         else
             records->records().copy(from, to);
         records->save();
     }
-    return FileOpsOutcome::Done;
+    return carried ? FileOpsOutcome::Done : FileOpsOutcome::Failed;
 }
 
 FileOpsOutcome FileOps_RenameUnit(const QString &unitPath, const QString &newName, const FileOpsContext &context,

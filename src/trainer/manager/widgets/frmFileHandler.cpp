@@ -333,6 +333,11 @@ void frmFileHandler::FileStructure_Load() {
 void frmFileHandler::Files_ShowAll() {
     m_showing = true;
     m_nodes = ManagerTree_Fill(tvTreeView, m_manager.tree());
+    // The selected folder (a new or renamed one among them) is shown open.
+    const int node = m_manager.selectedNode();
+    if (node >= 0 && node < m_nodes.size())
+        for (QTreeWidgetItem *item = m_nodes[node]; item; item = item->parent())
+            item->setExpanded(true);
     m_showing = false;
     Files_UnitsGetAll();
 }
