@@ -581,6 +581,8 @@ private slots:
         clickItem(list, findRow(list, QStringLiteral("Verbs")));
         whenModal<QInputDialog>(this, [](QInputDialog *box) {
             QCOMPARE(box->textValue(), QStringLiteral("Verbs"));
+            QCOMPARE(box->windowTitle(), T(579));
+            QCOMPARE(box->labelText(), T(578) + QStringLiteral("\n\"Verbs\""));
             box->setTextValue(QStringLiteral("Irregular"));
             box->accept();
         });

@@ -88,9 +88,16 @@ public:
     }
     void editor_ShowFileName() override { m_outer.editor_ShowFileName(); }
     std::optional<QString> askText(const QString &prompt, const QString &title, const QString &defaultText) override {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(&m_dialog, title, prompt, QLineEdit::Normal, defaultText, &ok);
-        return ok ? std::optional<QString>(answer) : std::nullopt;
+        QInputDialog box(&m_dialog);
+        box.setObjectName(QStringLiteral("InputBox"));
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setTextValue(defaultText);
+        box.setOkButtonText(LangText(0));
+        box.setCancelButtonText(LangText(1));
+        if (box.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return box.textValue();
     }
     void paths_Moved(const QString &oldStored, const QString &newStored) override {
         m_outer.paths_Moved(oldStored, newStored);
