@@ -459,6 +459,9 @@ TEST_F(ManagerFileOps, CutUnitLeavesTheListUntilPastedElsewhere) {
     m.cutUnit();
     EXPECT_TRUE(m.items().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(env.path("Verbs.lxu")));
+    // The list keeps the focus: the toolbar does not turn to the folder.
+    EXPECT_EQ(m.activePane(), 1);
+    EXPECT_EQ(m.target().kind, ManagerTarget::Kind::None);
     m.nodeClicked(m.tree().indexOf(QStringLiteral("bob\\English")));
     m.pasteUnit();
     EXPECT_TRUE(QFileInfo::exists(env.path("English/Verbs.lxu")));

@@ -388,6 +388,7 @@ QString UnitManager::selectedNodePath() const {
 }
 
 void UnitManager::reloadAt(const QString &nodePath, const QString &unitPath) {
+    const int pane = m_activePane;
     m_tree = Files_GetAll(m_context.Opening.DataRoot, m_context.Opening.UserName, [this] { m_port.keepResponsive(); });
     // The folder asked for, or the nearest one above it that is still there.
     QString path = nodePath;
@@ -412,7 +413,8 @@ void UnitManager::reloadAt(const QString &nodePath, const QString &unitPath) {
     for (int i = 0; i < m_items.size(); ++i)
         if (m_items[i].Path == unitPath)
             m_item = i;
-    refresh(unitPath.isEmpty() || m_item < 0 ? 0 : 1);
+    // The pane that had the focus keeps it, so the toolbar goes on acting on what it shows.
+    refresh(pane);
     m_controls.Button[ButtonPaste] = !m_clipboard.isEmpty();
 }
 
