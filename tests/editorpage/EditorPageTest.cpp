@@ -29,10 +29,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -733,6 +736,52 @@ private slots:
         QCOMPARE(cell(0, 0, 1), QStringLiteral("tree"));
         QCOMPARE(window()->statusLabel()->text(),
                  QStringLiteral("> ") + LangText(606) + u' ' + UserName + QStringLiteral("/Natur"));
+    }
+
+    // The editor's unit renamed and then deleted in the unit manager: the editor's file
+    // name and the recent files follow the new name; after the delete the words stay, the
+    // name goes and the unit counts as changed, so that leaving asks first.
+    void theEditorsUnitRenamedAndDeletedInTheUnitManager() {
+        window()->unitManager().setFileHandlerRunner({});
+        writeUnit(QStringLiteral("Natur"), {entry(QStringLiteral("Baum"), QStringLiteral("tree"))});
+        clickPage(PageEditor);
+        QVERIFY(window()->editorFrame()->Editor_OpenFile(userDir() + QStringLiteral("/Natur.lxu")));
+        QString nameAfterRename;
+        QString recentAfterRename;
+        bool done = false;
+        whenModal<frmFileHandler>(window(), [&](frmFileHandler *dialog) {
+            QTreeWidget *list = dialog->lvFileList;
+            const auto clickRow = [list](const QString &name) {
+                for (int i = 0; i < list->topLevelItemCount(); ++i)
+                    if (list->topLevelItem(i)->text(0) == name)
+                        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                          list->visualItemRect(list->topLevelItem(i)).center());
+            };
+            const auto clickTool = [dialog](int number) {
+                QTest::mouseClick(dialog->tbToolBar->widgetForAction(dialog->toolButton(number)), Qt::LeftButton);
+            };
+            clickRow(QStringLiteral("Natur"));
+            whenModal<QInputDialog>(dialog, [](QInputDialog *box) {
+                box->setTextValue(QStringLiteral("Wald"));
+                box->accept();
+            });
+            clickTool(ButtonRename);
+            nameAfterRename = state().FileName;
+            recentAfterRename = user().RecentFiles[0];
+            clickRow(QStringLiteral("Wald"));
+            clickTool(ButtonDelete);
+            done = true;
+            dialog->reject();
+        });
+        clickToolbar(2);
+        QVERIFY(done);
+        QCOMPARE(nameAfterRename, stored(QStringLiteral("Wald")));
+        QCOMPARE(recentAfterRename, stored(QStringLiteral("Wald")));
+        QVERIFY(asked(582));
+        QVERIFY(!QFileInfo::exists(userDir() + QStringLiteral("/Wald.lxu")));
+        QVERIFY(state().FileName.isEmpty());
+        QVERIFY(state().Modified);
+        QCOMPARE(cell(0, 0, 1), QStringLiteral("tree"));
     }
 
     // The current cell of the list being typed in is framed in red, empty or not; the other

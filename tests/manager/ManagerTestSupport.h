@@ -58,12 +58,26 @@ public:
     void select_FileName() override { calls.append(QStringLiteral("select_FileName")); }
     void editor_ShowFileName() override { calls.append(QStringLiteral("editor_ShowFileName")); }
     void records_Show(const QString &path) override { recordsShown.append(path); }
+    std::optional<QString> askText(const QString &prompt, const QString &, const QString &defaultText) override {
+        prompts.append(prompt);
+        defaults.append(defaultText);
+        if (textAnswers.isEmpty())
+            return std::nullopt;
+        return textAnswers.takeFirst();
+    }
+    void paths_Moved(const QString &oldStored, const QString &newStored) override {
+        moved.append(oldStored + QStringLiteral(" -> ") + newStored);
+    }
 
     QList<int> statuses;
     QStringList calls;
     QStringList recent;
     QStringList renewed;
     QStringList recordsShown;
+    QStringList prompts;
+    QStringList defaults;
+    QStringList textAnswers; // the answers of the input boxes, in order; cancel when none is left
+    QStringList moved;
     VocTable shown;
     VocTable editorTable = DataBase_New();
 };
@@ -71,7 +85,7 @@ public:
 // A data root in a temporary folder with the user "bob" and his "options" folder.
 struct ManagerEnv {
     ManagerEnv() {
-        installNumberedTexts(2199); // the manager's texts run up to 2190
+        installNumberedTexts(2299); // the manager's texts run up to 2281
         dataRoot = base.path() + QStringLiteral("/Lexitor");
         userDir = dataRoot + QStringLiteral("/bob");
         QDir().mkpath(userDir + QStringLiteral("/options"));

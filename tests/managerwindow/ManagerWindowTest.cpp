@@ -7,6 +7,8 @@
 #include "shared/ui/Twips.h"
 #include "trainer/manager/widgets/frmFileHandler.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
+#include "trainer/study/LearningRecords.h"
+#include "support/WhenModal.h"
 #include "trainer/units/UnitStore.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -118,10 +121,12 @@ class ManagerWindowTest : public QObject {
     std::unique_ptr<RecordingPort> port;
     std::unique_ptr<RecordedMessages> messages;
     std::unique_ptr<RecordedReports> reports;
+    LearningRecordsStore records;
 
     std::unique_ptr<frmFileHandler> open(int mode, int timeFormat = 0) {
         ManagerContext context = tree->env.context(mode);
         context.TimeFormatId = timeFormat;
+        context.Records = &records;
         auto dialog = std::make_unique<frmFileHandler>(context, *port, nullptr);
         dialog->show();
         dialog->activateWindow();
@@ -138,6 +143,7 @@ private slots:
         reports = std::make_unique<RecordedReports>();
     }
     void cleanup() {
+        records.reset();
         reports.reset();
         messages.reset();
         port.reset();
@@ -548,6 +554,53 @@ private slots:
     }
 
     // With LEXITOR_SCREENSHOT_DIR set: the dialog with its properties in both packs.
+    // Cut in one folder, paste into another, rename there: the unit, its unknown words
+    // and its trend of results travel along, and the list shows each step.
+    void cutPasteAndRenameThroughTheToolbar() {
+        const Tree &t = *tree;
+        QCOMPARE(records.load(t.env.userDir + QStringLiteral("/options"), t.env.dataRoot), RecordsLoadStatus::Ok);
+        records.records().addResult(QStringLiteral("bob\\Verbs.lxu"), 70, QStringLiteral("01.02.24 10:00"));
+        records.records().addResult(QStringLiteral("bob\\Verbs.lx1"), 40, QStringLiteral("01.02.24 10:00"));
+        auto dialog = open(LoadModeEditor);
+        QTreeWidget *list = dialog->lvFileList;
+
+        clickItem(list, findRow(list, QStringLiteral("Verbs")));
+        QVERIFY(toolEnabled(*dialog, ButtonCut));
+        clickTool(*dialog, ButtonCut);
+        QCOMPARE(column(list, 0), (QStringList{"Broken", "Nouns", "Old"}));
+        QVERIFY(QFileInfo::exists(t.env.path(QStringLiteral("Verbs.lxu"))));
+
+        clickItem(dialog->tvTreeView, findNode(dialog->tvTreeView, {QStringLiteral("English")}));
+        QVERIFY(toolEnabled(*dialog, ButtonPaste));
+        clickTool(*dialog, ButtonPaste);
+        QCOMPARE(column(list, 0), (QStringList{"Travel", "Verbs"}));
+        QVERIFY(!QFileInfo::exists(t.env.path(QStringLiteral("Verbs.lxu"))));
+        QVERIFY(QFileInfo::exists(t.env.path(QStringLiteral("English/Verbs.lx1"))));
+        QVERIFY(!toolEnabled(*dialog, ButtonPaste));
+
+        clickItem(list, findRow(list, QStringLiteral("Verbs")));
+        whenModal<QInputDialog>(this, [](QInputDialog *box) {
+            QCOMPARE(box->textValue(), QStringLiteral("Verbs"));
+            QCOMPARE(box->windowTitle(), T(579));
+            QCOMPARE(box->labelText(), T(578) + QStringLiteral("\n\"Verbs\""));
+            box->setTextValue(QStringLiteral("Irregular"));
+            box->accept();
+        });
+        clickTool(*dialog, ButtonRename);
+        QCOMPARE(column(list, 0), (QStringList{"Irregular", "Travel"}));
+        QCOMPARE(list->currentItem()->text(0), QStringLiteral("Irregular"));
+        QCOMPARE(dialog->txtFileName->text(), QStringLiteral("Irregular"));
+        QVERIFY(QFileInfo::exists(t.env.path(QStringLiteral("English/Irregular.lxu"))));
+        QVERIFY(QFileInfo::exists(t.env.path(QStringLiteral("English/Irregular.lx1"))));
+        QCOMPARE(records.records().entriesOf(QStringLiteral("bob\\English\\Irregular.lxu")).size(), 1);
+        QCOMPARE(records.records().entriesOf(QStringLiteral("bob\\English\\Irregular.lx1")).size(), 1);
+        QVERIFY(messages->messages.isEmpty());
+        // Only the damaged unit of the user's folder was reported, by its listings.
+        for (const QString &record : reports->records)
+            QVERIFY2(!record.contains(QStringLiteral("PasteSourceFile")) && !record.contains(QStringLiteral("Rename")),
+                     qPrintable(record));
+    }
+
     void screenshots() {
         const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
         if (dir.isEmpty())

@@ -6,7 +6,10 @@
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
 #include "trainer/manager/ManagerPaths.h"
+#include "trainer/study/MeaningSplit.h"
 #include "trainer/units/UnitVersions.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -14,16 +17,6 @@ constexpr int kDescriptionMax = 100;
 constexpr int kIntroMax = 1000;
 constexpr int kHeightShort = 4485;
 constexpr int kHeightDetails = 6270;
-
-// Blanks only, as every trimming of typed text.
-QString trimBlanks(const QString &text) {
-    qsizetype start = 0, end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
 
@@ -188,7 +181,7 @@ void UnitManager::showProperties() {
     if (saving())
         return;
     ManagerControls &c = m_controls;
-    if (trimBlanks(c.FileName).isEmpty()) {
+    if (Meaning_TrimBlanks(c.FileName).isEmpty()) {
         c.Description.clear();
         c.Intro.clear();
         return;
@@ -375,4 +368,177 @@ void UnitManager::close() {
         m_port.editor_ShowFileName();
     if (m_context.FileDialogDetails)
         *m_context.FileDialogDetails = m_controls.DetailsShown;
+}
+
+// ---------------------------------------------------------------------------------------
+// File operations of the toolbar
+
+namespace {
+
+QString quotedName(const QString &name) { return u'"' + name + u'"'; }
+
+} // namespace
+
+FileOpsContext UnitManager::fileOpsContext() const {
+    return FileOpsContext{m_context.Opening.DataRoot, m_context.Opening.UserName, m_context.Records};
+}
+
+QString UnitManager::selectedNodePath() const {
+    return m_node >= 0 && m_node < m_tree.Nodes.size() ? m_tree.Nodes[m_node].Path : QString();
+}
+
+void UnitManager::reloadAt(const QString &nodePath, const QString &unitPath) {
+    const int pane = m_activePane;
+    m_tree = Files_GetAll(m_context.Opening.DataRoot, m_context.Opening.UserName, [this] { m_port.keepResponsive(); });
+    // The folder asked for, or the nearest one above it that is still there.
+    QString path = nodePath;
+    m_node = m_tree.indexOf(path);
+    while (m_node < 0 && !path.isEmpty()) {
+        path = Files_NodeParent(path);
+        m_node = path.isEmpty() ? 0 : m_tree.indexOf(path);
+    }
+    if (m_tree.isEmpty())
+        m_node = -1;
+    m_port.status_Show(TextNo(585));
+    fillList();
+    m_port.status_Show(0);
+    // A unit that was cut stays out of the list until it is pasted.
+    if (m_clipboardMode == int(PasteMode::Cut) && !m_clipboard.isEmpty()) {
+        const QString cut = Path_FromDataRoot(m_clipboard, m_context.Opening.DataRoot);
+        for (qsizetype i = m_items.size() - 1; i >= 0; --i)
+            if (m_items[i].Path == cut)
+                m_items.removeAt(i);
+    }
+    m_item = m_items.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_items.size(); ++i)
+        if (m_items[i].Path == unitPath)
+            m_item = i;
+    // The pane that had the focus keeps it, so the toolbar goes on acting on what it shows.
+    refresh(pane);
+    m_controls.Button[ButtonPaste] = !m_clipboard.isEmpty();
+}
+
+void UnitManager::followMove(const QString &oldPath, const QString &newPath) {
+    const QString &root = m_context.Opening.DataRoot;
+    const QString oldStored = Path_RelativeToDataRoot(oldPath, root);
+    const QString newStored = Path_RelativeToDataRoot(newPath, root);
+    m_clipboard = FileOps_MovedPath(m_clipboard, oldStored, newStored);
+    if (EditorState *editor = m_context.Opening.Editor) {
+        const QString moved = FileOps_MovedPath(editor->FileName, oldStored, newStored);
+        if (moved != editor->FileName) {
+            editor->FileName = moved;
+            m_port.editor_ShowFileName();
+        }
+    }
+    if (StudyChoice *study = m_context.Opening.Study) {
+        study->Unit.FileName = FileOps_MovedPath(study->Unit.FileName, oldStored, newStored);
+        for (StudyListEntry &entry : study->TestUnits)
+            entry.Path = FileOps_MovedNativePath(entry.Path, oldPath, newPath);
+        study->Learn.Path = FileOps_MovedNativePath(study->Learn.Path, oldPath, newPath);
+    }
+    m_port.paths_Moved(oldStored, newStored);
+}
+
+void UnitManager::forgetDeleted(const QString &path) {
+    EditorState *editor = m_context.Opening.Editor;
+    if (!editor || editor->FileName.isEmpty())
+        return;
+    const QString editorPath = Path_FromDataRoot(editor->FileName, m_context.Opening.DataRoot);
+    const bool affected = editorPath == path || FileOps_MovedNativePath(editorPath, path, QString()) != editorPath;
+    if (!affected || QFileInfo::exists(editorPath))
+        return;
+    // The editor keeps the words; they are no longer saved anywhere.
+    editor->FileName.clear();
+    editor->Modified = true;
+    m_port.editor_ShowFileName();
+}
+
+void UnitManager::createFolder() {
+    if (!m_controls.Button[ButtonNewFolder] || m_node < 0)
+        return;
+    const std::optional<QString> answer = m_port.askText(LangText(566), LangText(567), LangText(568));
+    if (!answer || Meaning_TrimBlanks(*answer).isEmpty())
+        return;
+    QString created;
+    const FileOpsOutcome outcome = FileOps_CreateFolder(selectedFolder(), *answer, fileOpsContext(), &created);
+    const QString nodePath = selectedNodePath();
+    reloadAt(outcome == FileOpsOutcome::Done ? nodePath + u'\\' + Path_GetFileName(created) : nodePath, QString());
+}
+
+void UnitManager::cutUnit() {
+    const ManagerTarget t = target();
+    if (!m_controls.Button[ButtonCut] || t.kind != ManagerTarget::Kind::Unit)
+        return;
+    setFileClipboard(Path_RelativeToDataRoot(t.unitPath, m_context.Opening.DataRoot), int(PasteMode::Cut));
+    reloadAt(selectedNodePath(), QString());
+}
+
+void UnitManager::copyUnit() {
+    const ManagerTarget t = target();
+    if (!m_controls.Button[ButtonCopy] || t.kind != ManagerTarget::Kind::Unit)
+        return;
+    setFileClipboard(Path_RelativeToDataRoot(t.unitPath, m_context.Opening.DataRoot), int(PasteMode::Copy));
+}
+
+void UnitManager::pasteUnit() {
+    if (m_clipboard.isEmpty() || m_node < 0)
+        return;
+    const QString source = Path_FromDataRoot(m_clipboard, m_context.Opening.DataRoot);
+    const QString folder = selectedFolder();
+    const PasteMode mode = PasteMode(m_clipboardMode);
+    QString destination;
+    const FileOpsOutcome outcome = FileOps_PasteUnit(source, folder, mode, fileOpsContext(), &destination);
+    if (mode == PasteMode::Cut) {
+        if (outcome == FileOpsOutcome::Done)
+            followMove(source, destination);
+        // A cut unit pasted into its own folder comes back into its list unchanged.
+        if (outcome == FileOpsOutcome::Done || FileOps_SameFile(QFileInfo(source).path(), folder))
+            setFileClipboard(QString(), 0);
+    }
+    reloadAt(selectedNodePath(), outcome == FileOpsOutcome::Done ? destination : QString());
+}
+
+void UnitManager::deleteSelected() {
+    const ManagerTarget t = target();
+    if (!m_controls.Button[ButtonDelete] || t.kind == ManagerTarget::Kind::None)
+        return;
+    const FileOpsContext context = fileOpsContext();
+    const QString path = t.kind == ManagerTarget::Kind::Folder ? Files_NodeFolder(t.nodePath, context.DataRoot)
+                                                               : t.unitPath;
+    const FileOpsOutcome outcome = t.kind == ManagerTarget::Kind::Folder ? FileOps_DeleteFolder(path, context)
+                                                                         : FileOps_DeleteUnit(path, context);
+    if (outcome == FileOpsOutcome::Done || outcome == FileOpsOutcome::Failed) {
+        forgetDeleted(path);
+        setFileClipboard(QString(), 0);
+    }
+    const QString nodePath = selectedNodePath();
+    reloadAt(t.kind == ManagerTarget::Kind::Folder ? Files_NodeParent(nodePath) : nodePath, QString());
+}
+
+void UnitManager::renameSelected() {
+    const ManagerTarget t = target();
+    if (!m_controls.Button[ButtonRename] || t.kind == ManagerTarget::Kind::None)
+        return;
+    const FileOpsContext context = fileOpsContext();
+    const bool folder = t.kind == ManagerTarget::Kind::Folder;
+    const QString path = folder ? Files_NodeFolder(t.nodePath, context.DataRoot) : t.unitPath;
+    const QString name = folder ? Files_NodeText(t.nodePath) : m_items[m_item].Name;
+    const std::optional<QString> answer =
+        folder ? m_port.askText(LangText(575) + u'\n' + quotedName(name), LangText(576), name)
+               : m_port.askText(LangText(578) + u'\n' + quotedName(name), LangText(579), name);
+    if (!answer || Meaning_TrimBlanks(*answer).isEmpty())
+        return;
+    QString renamed;
+    const FileOpsOutcome outcome = folder ? FileOps_RenameFolder(path, *answer, context, &renamed)
+                                          : FileOps_RenameUnit(path, *answer, context, &renamed);
+    if (outcome == FileOpsOutcome::Done)
+        followMove(path, renamed);
+    const QString nodePath = selectedNodePath();
+    if (folder)
+        reloadAt(outcome == FileOpsOutcome::Done
+                     ? Files_NodeParent(nodePath) + u'\\' + Path_GetFileName(renamed)
+                     : nodePath,
+                 QString());
+    else
+        reloadAt(nodePath, outcome == FileOpsOutcome::Done ? renamed : path);
 }

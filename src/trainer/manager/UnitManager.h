@@ -2,6 +2,7 @@
 
 #include "shared/lang/LangTexts.h"
 #include "trainer/manager/StudyChoice.h"
+#include "trainer/manager/UnitFileOps.h"
 #include "trainer/manager/UnitList.h"
 #include "trainer/manager/UnitOpening.h"
 #include "trainer/manager/UnitTree.h"
@@ -9,6 +10,9 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+
+class LearningRecordsStore;
 
 // The unit manager's rules without its window (frmFileHandler): the folder tree and the
 // unit list of the logged-in user, the enabled states of the toolbar and the buttons for
@@ -30,6 +34,18 @@ public:
     virtual void records_Show(const QString &unitPath) { (void)unitPath; }
     // Runs between folders and files of a long listing.
     virtual void keepResponsive() {}
+    // An input box with prompt, title and a default answer; no value when cancelled.
+    virtual std::optional<QString> askText(const QString &prompt, const QString &title, const QString &defaultText) {
+        (void)prompt;
+        (void)title;
+        (void)defaultText;
+        return std::nullopt;
+    }
+    // A unit or folder was renamed (stored paths): the recent files follow it.
+    virtual void paths_Moved(const QString &oldStored, const QString &newStored) {
+        (void)oldStored;
+        (void)newStored;
+    }
 };
 
 // Toolbar buttons (1 to 10; 3 and 9 are separators).
@@ -84,6 +100,7 @@ struct ManagerContext {
     int Mode = LoadModeImport;    // UnitLoadMode
     int TimeFormatId = 0;
     bool *FileDialogDetails = nullptr; // the session's memory of the properties area
+    LearningRecordsStore *Records = nullptr; // kept in step by the file operations
 };
 
 class UnitManager {
@@ -125,6 +142,16 @@ public:
     // Cut or copy put a unit into the dialog's clipboard (stored path); paste follows it.
     void setFileClipboard(const QString &storedPath, int clipboardMode);
     const QString &fileClipboard() const { return m_clipboard; }
+    int fileClipboardMode() const { return m_clipboardMode; }
+
+    // The file operations of the toolbar (UnitFileOps), on the focused pane's selection.
+    // Each ends with the tree and the list read again from disk, whatever happened.
+    void createFolder();    // button 2: a folder inside the selected one
+    void cutUnit();         // button 4: the unit leaves the list until it is pasted
+    void copyUnit();        // button 5
+    void pasteUnit();       // button 6: into the selected folder
+    void deleteSelected();  // button 7: the selected folder or unit
+    void renameSelected();  // button 8: the selected folder or unit
 
     // The action button (also double click and Enter, when it is enabled). True when the
     // dialog is to close; false when it stays open (a refused name, a declined
@@ -152,6 +179,11 @@ private:
     bool saving() const { return m_context.Mode == LoadModeSave; }
     bool studyMode() const { return m_context.Mode == LoadModeTestList || m_context.Mode == LoadModeLearning; }
     bool listedUnitMatches(const QString &name) const;
+    FileOpsContext fileOpsContext() const;
+    QString selectedNodePath() const;
+    void reloadAt(const QString &nodePath, const QString &unitPath);
+    void followMove(const QString &oldPath, const QString &newPath);
+    void forgetDeleted(const QString &path);
 
     ManagerContext m_context;
     UnitManagerPort &m_port;

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -86,6 +87,21 @@ public:
         m_outer.select_FileName();
     }
     void editor_ShowFileName() override { m_outer.editor_ShowFileName(); }
+    std::optional<QString> askText(const QString &prompt, const QString &title, const QString &defaultText) override {
+        QInputDialog box(&m_dialog);
+        box.setObjectName(QStringLiteral("InputBox"));
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setTextValue(defaultText);
+        box.setOkButtonText(LangText(0));
+        box.setCancelButtonText(LangText(1));
+        if (box.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return box.textValue();
+    }
+    void paths_Moved(const QString &oldStored, const QString &newStored) override {
+        m_outer.paths_Moved(oldStored, newStored);
+    }
     void records_Show(const QString &unitPath) override { m_outer.records_Show(unitPath); }
     void keepResponsive() override {
         m_outer.keepResponsive();
@@ -321,6 +337,18 @@ void frmFileHandler::FileStructure_Load() {
     Files_UnitsGetAll();
 }
 
+void frmFileHandler::Files_ShowAll() {
+    m_showing = true;
+    m_nodes = ManagerTree_Fill(tvTreeView, m_manager.tree());
+    // The selected folder (a new or renamed one among them) is shown open.
+    const int node = m_manager.selectedNode();
+    if (node >= 0 && node < m_nodes.size())
+        for (QTreeWidgetItem *item = m_nodes[node]; item; item = item->parent())
+            item->setExpanded(true);
+    m_showing = false;
+    Files_UnitsGetAll();
+}
+
 void frmFileHandler::Files_UnitsGetAll() {
     m_showing = true;
     ManagerList_Fill(lvFileList, m_manager);
@@ -416,9 +444,30 @@ void frmFileHandler::toolButton_Click(int number) {
     case ButtonRecords:
         run([&] { m_manager.showRecords(); });
         break;
+    case ButtonCopy:
+        run([&] { m_manager.copyUnit(); });
+        break;
+    case ButtonNewFolder:
+    case ButtonCut:
+    case ButtonPaste:
+    case ButtonDelete:
+    case ButtonRename:
+        // These change the files: the tree and the list are shown anew afterwards.
+        run([&] {
+            if (number == ButtonNewFolder)
+                m_manager.createFolder();
+            else if (number == ButtonCut)
+                m_manager.cutUnit();
+            else if (number == ButtonPaste)
+                m_manager.pasteUnit();
+            else if (number == ButtonDelete)
+                m_manager.deleteSelected();
+            else
+                m_manager.renameSelected();
+        });
+        Files_ShowAll();
+        break;
     default:
-        // New folder, cut, copy, paste, delete and rename: their state is shown; their
-        // operations are not part of this dialog yet.
         break;
     }
 }

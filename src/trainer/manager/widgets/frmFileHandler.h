@@ -63,6 +63,7 @@ private:
     void GUI_Initialize();
     void FileStructure_Load();
     void Files_UnitsGetAll();
+    void Files_ShowAll(); // the tree and the list, after a file operation
     void ToolBarAndButtons_Show();
     void selectCurrent();
     void cmdAction_Click(int index);

@@ -2,6 +2,7 @@
 
 #include "shared/lang/LangTexts.h"
 #include "trainer/manager/StudyChoice.h"
+#include "trainer/manager/UnitFileOps.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/StudyPagesController.h"
@@ -38,6 +39,14 @@ public:
                records.Tendencies_Remove(storedLx1Path) == RecordsSaveStatus::Ok;
     }
 
+    void paths_Moved(const QString &oldStored, const QString &newStored) override {
+        if (!m_opener.m_trainer.isLoggedIn())
+            return;
+        for (QString &entry : m_opener.m_trainer.currentUser().RecentFiles)
+            entry = FileOps_MovedPath(entry, oldStored, newStored);
+        m_opener.m_editor->Editor_AddRecentFilesToLoadMenue();
+    }
+
 private:
     UnitManagerOpener &m_opener;
 };
@@ -65,6 +74,7 @@ ManagerContext UnitManagerOpener::FileHandler_Context(int mode) const {
     context.Mode = mode;
     context.TimeFormatId = m_trainer.app.TimeFormatID;
     context.FileDialogDetails = &session.FileDialogDetails;
+    context.Records = &session.Records;
     return context;
 }
 
