@@ -145,7 +145,7 @@ void EditorFrame::Page_Build(QWidget *frame) {
     lblWelcome->setAlignment(Qt::AlignCenter);
     lblWelcome->setWordWrap(true);
     QFont welcomeFont = lblWelcome->font();
-    welcomeFont.setPointSize(14);
+    welcomeFont.setPointSizeF(Points_Scaled(14));
     lblWelcome->setFont(welcomeFont);
     setTextColour(lblWelcome, QColor(30, 60, 110));
     lblWelcome->hide();

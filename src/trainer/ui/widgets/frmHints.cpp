@@ -39,7 +39,7 @@ frmHints::frmHints(StudyRandom &random, bool showAtStart, QWidget *parent)
     lblCaption = plainLabel(this, QStringLiteral("lblCaption"));
     QFont captionFont = lblCaption->font();
     captionFont.setBold(true);
-    captionFont.setPointSize(12);
+    captionFont.setPointSizeF(Points_Scaled(12));
     lblCaption->setFont(captionFont);
     setPlainLabel(lblCaption, LangText(610));
     layout->addWidget(lblCaption);

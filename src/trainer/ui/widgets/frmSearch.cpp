@@ -59,7 +59,7 @@ frmSearch::frmSearch(EditorPage &editor, QWidget &mainWindow, const QString &tit
     txtSearchString = new QLineEdit(this);
     txtSearchString->setObjectName(QStringLiteral("txtSearchString"));
     QFont boxFont(QStringLiteral("Arial"));
-    boxFont.setPointSize(9);
+    boxFont.setPointSizeF(Points_Scaled(9));
     txtSearchString->setFont(boxFont);
     Label[0]->setBuddy(txtSearchString);
     layout->addWidget(Label[0], 0, 0);

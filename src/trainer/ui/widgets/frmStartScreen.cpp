@@ -54,7 +54,7 @@ frmStartScreen::frmStartScreen(Trainer &trainer, bool showAtStart, QWidget *pare
     QLabel *caption = plainLabel(this, QStringLiteral("lblCaption"));
     QFont captionFont = caption->font();
     captionFont.setBold(true);
-    captionFont.setPointSize(13);
+    captionFont.setPointSizeF(Points_Scaled(13));
     caption->setFont(captionFont);
     caption->setWordWrap(true);
     setPlainLabel(caption, LangText(800));
@@ -70,7 +70,7 @@ frmStartScreen::frmStartScreen(Trainer &trainer, bool showAtStart, QWidget *pare
         button->setCursor(Qt::PointingHandCursor);
         QFont buttonFont = button->font();
         buttonFont.setBold(true);
-        buttonFont.setPointSize(14);
+        buttonFont.setPointSizeF(Points_Scaled(14));
         button->setFont(buttonFont);
         connect(button, &QPushButton::clicked, this, [this, i] { Action_Click(i); });
         cmdAction[i] = button;
