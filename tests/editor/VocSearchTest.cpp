@@ -152,10 +152,4 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"RowBeyondTheUnit", SearchPosition{true, 99, 0}, false, {}}),
     [](const ::testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
 
-TEST(VocSearch, TrimmedTakesOnlyBlanksAway) {
-    EXPECT_EQ(VocSearch_Trimmed(QStringLiteral("  a b  ")), QStringLiteral("a b"));
-    EXPECT_EQ(VocSearch_Trimmed(QStringLiteral("\tword ")), QStringLiteral("\tword"));
-    EXPECT_EQ(VocSearch_Trimmed(QStringLiteral("   ")), QString());
-}
-
 } // namespace

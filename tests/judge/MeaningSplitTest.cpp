@@ -1,5 +1,6 @@
 // Splitting texts into meanings, checked against the rule cut by cut, and the question line.
 
+#include "shared/text/Blanks.h"
 #include "trainer/study/MeaningSplit.h"
 
 #include "JudgeTestPrint.h"
@@ -100,13 +101,13 @@ QStringList literalSplit(QString text) {
             search = comma + 2;
             continue;
         }
-        const QString piece = Meaning_TrimBlanks(text.left(comma));
+        const QString piece = Text_TrimBlanks(text.left(comma));
         if (!piece.isEmpty())
             out.append(piece);
         text = text.mid(comma + 1);
         search = 1;
     }
-    const QString rest = Meaning_TrimBlanks(text);
+    const QString rest = Text_TrimBlanks(text);
     if (!rest.isEmpty())
         out.append(rest);
     return out;
@@ -122,12 +123,6 @@ TEST(MeaningSplitAgainstTheCutByCutRule, AgreesOnRandomTextsOfCommasAndBrackets)
             text += QChar(alphabet[std::uniform_int_distribution<int>(0, 5)(random)]);
         ASSERT_EQ(Meanings_Split(text), literalSplit(text)) << qPrintable(text);
     }
-}
-
-TEST(MeaningTrimBlanks, RemovesOnlyBlanksAtBothEnds) {
-    EXPECT_EQ(Meaning_TrimBlanks(u"  a  b  "), QStringLiteral("a  b"));
-    EXPECT_EQ(Meaning_TrimBlanks(u"   "), QString());
-    EXPECT_EQ(Meaning_TrimBlanks(u"\t a \n"), QStringLiteral("\t a \n"));
 }
 
 TEST(QuestionLine, ShowsAllTheFirstOrADrawnMeaning) {

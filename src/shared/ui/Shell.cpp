@@ -2,6 +2,7 @@
 
 #include "shared/Deployment.h"
 #include "shared/errors/ErrorReport.h"
+#include "shared/text/Blanks.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -46,16 +47,6 @@ QUrl documentUrl(const QString &path) {
     return QUrl::fromLocalFile(real);
 }
 
-QString trimmedBlanks(const QString &text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 void reportNotOpened(const QString &message, const QString &target) {
     Error_Report(message, QStringLiteral("ModuleSubs.Shell_Open(") + target + u')', QString(), false);
 }
@@ -63,7 +54,7 @@ void reportNotOpened(const QString &message, const QString &target) {
 } // namespace
 
 QUrl Shell_TargetUrl(const QString &target) {
-    const QString text = trimmedBlanks(target);
+    const QString text = Text_TrimBlanks(target);
     if (text.isEmpty())
         return QUrl();
     if (text.startsWith(u'/'))

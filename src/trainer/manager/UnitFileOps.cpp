@@ -7,6 +7,7 @@
 #include "shared/files/FileSystem.h"
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/text/Blanks.h"
 #include "trainer/manager/ManagerPaths.h"
 #include "trainer/study/MeaningSplit.h"
 #include "trainer/study/LearningRecords.h"
@@ -110,7 +111,7 @@ QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // A name for a new or renamed entry, or the empty text after telling why it is refused.
 QString checkedName(const QString &typed, int refusedTextNo) {
-    const QString name = Meaning_TrimBlanks(typed);
+    const QString name = Text_TrimBlanks(typed);
     if (!FileOps_FolderNameIsValid(name)) {
         Message_Show(refusedTextNo == TextNo(569) ? MessageIcon::Warning : MessageIcon::Error, LangText(refusedTextNo));
         return QString();
@@ -213,7 +214,7 @@ FileOpsOutcome FileOps_PasteUnit(const QString &source, const QString &destFolde
 
 FileOpsOutcome FileOps_RenameUnit(const QString &unitPath, const QString &newName, const FileOpsContext &context,
                                   QString *newPath) {
-    const QString name = checkedName(Files_StripUnitExtension(Meaning_TrimBlanks(newName)), TextNo(12));
+    const QString name = checkedName(Files_StripUnitExtension(Text_TrimBlanks(newName)), TextNo(12));
     if (name.isEmpty())
         return FileOpsOutcome::Refused;
     if (!Files_UnitNameIsValid(name)) {

@@ -5,6 +5,7 @@
 #include "shared/files/FileSystem.h"
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/text/Blanks.h"
 #include "trainer/manager/ManagerPaths.h"
 #include "trainer/study/MeaningSplit.h"
 #include "trainer/units/UnitVersions.h"
@@ -181,7 +182,7 @@ void UnitManager::showProperties() {
     if (saving())
         return;
     ManagerControls &c = m_controls;
-    if (Meaning_TrimBlanks(c.FileName).isEmpty()) {
+    if (Text_TrimBlanks(c.FileName).isEmpty()) {
         c.Description.clear();
         c.Intro.clear();
         return;
@@ -457,7 +458,7 @@ void UnitManager::createFolder() {
     if (!m_controls.Button[ButtonNewFolder] || m_node < 0)
         return;
     const std::optional<QString> answer = m_port.askText(LangText(566), LangText(567), LangText(568));
-    if (!answer || Meaning_TrimBlanks(*answer).isEmpty())
+    if (!answer || Text_TrimBlanks(*answer).isEmpty())
         return;
     QString created;
     const FileOpsOutcome outcome = FileOps_CreateFolder(selectedFolder(), *answer, fileOpsContext(), &created);
@@ -526,7 +527,7 @@ void UnitManager::renameSelected() {
     const std::optional<QString> answer =
         folder ? m_port.askText(LangText(575) + u'\n' + quotedName(name), LangText(576), name)
                : m_port.askText(LangText(578) + u'\n' + quotedName(name), LangText(579), name);
-    if (!answer || Meaning_TrimBlanks(*answer).isEmpty())
+    if (!answer || Text_TrimBlanks(*answer).isEmpty())
         return;
     QString renamed;
     const FileOpsOutcome outcome = folder ? FileOps_RenameFolder(path, *answer, context, &renamed)

@@ -6,6 +6,7 @@
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/Passwords.h"
+#include "shared/text/Blanks.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 
@@ -78,18 +79,8 @@ bool newUserLogin(Trainer &trainer, const QString &name, const LoginInput &input
 
 } // namespace
 
-QString Login_TrimName(const QString &typed) {
-    qsizetype begin = 0;
-    qsizetype end = typed.size();
-    while (begin < end && typed[begin] == u' ')
-        ++begin;
-    while (end > begin && typed[end - 1] == u' ')
-        --end;
-    return typed.mid(begin, end - begin);
-}
-
 bool User_Valid(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm) {
-    const QString name = Login_TrimName(input.name);
+    const QString name = Text_TrimBlanks(input.name);
     const int slot = User_Find(trainer.users, name);
     if (slot > 0)
         return knownUserLogin(trainer, slot, input);

@@ -24,9 +24,6 @@ struct LoginInput {
 // the confirmation was cancelled.
 using LoginConfirmation = std::function<std::optional<QString>()>;
 
-// The user name as the login reads it: blanks (U+0020 only) removed at both ends.
-QString Login_TrimName(const QString &typed);
-
 // Checks the input and logs a known user in, or creates a new user:
 // - a known name (exact, after trimming): the password must match the stored hash (or the
 //   password of an older store); the placeholder counts as the password only for a user

@@ -1,5 +1,6 @@
 #include "trainer/study/AnswerCheck.h"
 
+#include "shared/text/Blanks.h"
 #include "shared/text/Numbers.h"
 #include "trainer/study/MeaningSplit.h"
 
@@ -10,16 +11,16 @@
 QString Answer_WithoutFirstBrackets(QStringView text) {
     const qsizetype open = text.indexOf(u'(');
     if (open < 0)
-        return Meaning_TrimBlanks(text);
+        return Text_TrimBlanks(text);
     // The first ")" behind the "(": a ")" standing before it closes nothing.
     const qsizetype close = text.indexOf(u')', open + 1);
     if (close < 0)
-        return Meaning_TrimBlanks(text.first(open));
+        return Text_TrimBlanks(text.first(open));
     QString shortForm;
     shortForm.reserve(text.size() - (close - open + 1));
     shortForm.append(text.first(open));
     shortForm.append(text.sliced(close + 1));
-    return Meaning_TrimBlanks(shortForm);
+    return Text_TrimBlanks(shortForm);
 }
 
 QList<AnswerForm> Study_AnwserFormsGetAll(QStringView answer, const AnswerOptions &options) {
@@ -32,7 +33,7 @@ QList<AnswerForm> Study_AnwserFormsGetAll(QStringView answer, const AnswerOption
         // Only a lower-case "to" and a blank: "To go" keeps its "To". Blanks that followed
         // the "to " go too, since no trimmed piece of an input could start with one.
         if (options.ToOptional && meaning.startsWith(QLatin1String("to ")))
-            form.WithoutTo = Meaning_TrimBlanks(QStringView(meaning).sliced(3));
+            form.WithoutTo = Text_TrimBlanks(QStringView(meaning).sliced(3));
         if (options.BracketsOptional) {
             form.WithoutBrackets.append(meaning.contains(u'(') ? Answer_WithoutFirstBrackets(meaning) : QString());
             if (!form.WithoutTo.isEmpty()) {

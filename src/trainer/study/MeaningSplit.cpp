@@ -16,16 +16,6 @@ void appendMeaning(QStringList &out, QStringView text, qsizetype begin, qsizetyp
 
 } // namespace
 
-QString Meaning_TrimBlanks(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == kBlank)
-        ++begin;
-    while (end > begin && text[end - 1] == kBlank)
-        --end;
-    return text.mid(begin, end - begin).toString();
-}
-
 QStringList Meanings_Split(QStringView text) {
     // One pass. A comma cuts unless the last "(" since the previous cut has not met its
     // first ")" yet and a ")" still follows somewhere behind the comma: exactly the commas

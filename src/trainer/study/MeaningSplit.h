@@ -11,9 +11,6 @@
 // inside round brackets ("to take (sth, sb) away") does not separate, blanks (U+0020 only)
 // are removed at both ends of every meaning and empty meanings are dropped.
 
-// The text without blanks (U+0020) at both ends; tabs and other white space stay.
-QString Meaning_TrimBlanks(QStringView text);
-
 // The meanings of a text in their order; a text without meanings gives an empty list.
 // A comma lies inside round brackets, and does not cut, when the last "(" at or before it
 // (in what is left after the previous cut) opens a bracket whose first ")" comes after it.

@@ -3,6 +3,7 @@
 #include "shared/files/FileSystem.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
+#include "shared/text/Blanks.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 
@@ -61,17 +62,9 @@ QStringList BiggerFont_Entries() {
 }
 
 int cmbBiggerFont_GetIndexOfEntry(const QStringList &entries, const QString &text) {
-    // Only blanks count as surrounding space here, as everywhere else.
-    auto trimBlanks = [](QString s) {
-        while (s.startsWith(u' '))
-            s.remove(0, 1);
-        while (s.endsWith(u' '))
-            s.chop(1);
-        return s;
-    };
-    const QString wanted = trimBlanks(text);
+    const QString wanted = Text_TrimBlanks(text);
     for (int i = 0; i < entries.size(); ++i)
-        if (trimBlanks(entries[i]) == wanted)
+        if (Text_TrimBlanks(entries[i]) == wanted)
             return i;
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/text/Blanks.h"
 #include "shared/ui/RefusedCharNote.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
@@ -192,7 +193,7 @@ void FRMLogin::autoLogin_Prepare() {
     app.AutoLoginPassword.clear();
 
     cmbUser->setEditText(name);
-    const int slot = User_Find(m_trainer.users, Login_TrimName(cmbUser->currentText()));
+    const int slot = User_Find(m_trainer.users, Text_TrimBlanks(cmbUser->currentText()));
     if (!password.isEmpty()) {
         setSavedPassword(false);
         txtPassword->setText(password);
@@ -205,7 +206,7 @@ void FRMLogin::autoLogin_Prepare() {
 void FRMLogin::Users_LoadUserSettings(int slot) {
     if (slot >= 1 && slot <= m_trainer.userCount()) {
         const UserSettings &user = m_trainer.users[slot];
-        if (Login_TrimName(cmbUser->currentText()) != user.Name) {
+        if (Text_TrimBlanks(cmbUser->currentText()) != user.Name) {
             const QSignalBlocker blocker(cmbUser);
             cmbUser->setEditText(user.Name);
         }
@@ -227,7 +228,7 @@ void FRMLogin::setSavedPassword(bool shown) {
 }
 
 void FRMLogin::cmbUser_Change(const QString &text) {
-    Users_LoadUserSettings(User_Find(m_trainer.users, Login_TrimName(text)));
+    Users_LoadUserSettings(User_Find(m_trainer.users, Text_TrimBlanks(text)));
 }
 
 void FRMLogin::txtPassword_Edited(const QString &text) {

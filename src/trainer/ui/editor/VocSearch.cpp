@@ -1,5 +1,6 @@
 #include "trainer/ui/editor/VocSearch.h"
 
+#include "shared/text/Blanks.h"
 #include "trainer/ui/editor/EditorDoc.h"
 
 #include <QStringView>
@@ -12,7 +13,7 @@ constexpr int kColumns = kEditorColumns;
 class Needle {
 public:
     explicit Needle(const SearchOptions &options)
-        : m_text(VocSearch_Trimmed(options.text)), m_whole(options.wholeWords),
+        : m_text(Text_TrimBlanks(options.text)), m_whole(options.wholeWords),
           m_case(options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive), m_range(options.range) {}
 
     bool isEmpty() const { return m_text.isEmpty(); }
@@ -53,16 +54,6 @@ template <class Entry> int matchingColumn(const Entry &entry, int col, const Nee
 }
 
 } // namespace
-
-QString VocSearch_Trimmed(const QString &text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
 
 SearchMatch VocSearch_Next(const VocTable &table, SearchPosition &pos, const SearchOptions &options) {
     const Needle needle(options);

@@ -37,10 +37,6 @@ struct SearchMatch {
     int col = 0;
 };
 
-// The text without the blanks before and after it (only U+0020 is a blank here): what the
-// search looks for, and what the search box shows before searching.
-QString VocSearch_Trimmed(const QString &text);
-
 // The next cell of table at or after position that holds the text. A match moves the
 // position to the cell after it; the end of the unit resets the position (not started)
 // and returns no match. A position beyond the table (a unit that has changed since) goes

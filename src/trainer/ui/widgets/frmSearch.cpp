@@ -2,6 +2,7 @@
 
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
+#include "shared/text/Blanks.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
 #include "trainer/ui/editor/VocSearch.h"
@@ -95,7 +96,7 @@ frmSearch::frmSearch(EditorPage &editor, QWidget &mainWindow, const QString &tit
     cmdButton[0]->setDefault(true);
     cmdButton[0]->setEnabled(false);
     connect(txtSearchString, &QLineEdit::textChanged, this,
-            [this](const QString &text) { cmdButton[0]->setEnabled(!VocSearch_Trimmed(text).isEmpty()); });
+            [this](const QString &text) { cmdButton[0]->setEnabled(!Text_TrimBlanks(text).isEmpty()); });
     connect(cmdButton[0], &QPushButton::clicked, this, [this] { Search_Start(); });
     connect(cmdButton[1], &QPushButton::clicked, this, [this] { close(); });
 
@@ -138,7 +139,7 @@ void frmSearch::Search_Start() {
         return;
     EditorController &editor = m_editor->editor();
     cmdButton[0]->setText(LangText(789));
-    const QString text = VocSearch_Trimmed(txtSearchString->text());
+    const QString text = Text_TrimBlanks(txtSearchString->text());
     if (text != txtSearchString->text())
         txtSearchString->setText(text);
     const SearchOptions options{text, cmbSearch->currentIndex(), chkCheck[0]->isChecked(), chkCheck[1]->isChecked()};
