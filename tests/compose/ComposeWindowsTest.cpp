@@ -3,17 +3,20 @@
 // special-character window.
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Forms.h"
 #include "support/MainWindowFixture.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/FRMKeys.h"
 #include "trainer/ui/widgets/FRMMain.h"
+#include "trainer/ui/widgets/frmSearch.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -157,6 +160,35 @@ private slots:
         // Closing the unit closes the window.
         clickToolbar(10);
         QTRY_VERIFY(!keysWindow());
+    }
+
+    // The search box takes the composition and, while it had the input last, the clicks of
+    // the special-character window.
+    void accentsAndSpecialCharactersInTheSearchBox() {
+        openNewUnit();
+        clickToolbar(8);
+        FRMKeys *keys = keysWindow();
+        QVERIFY(keys);
+        clickToolbar(7);
+        auto *search = qobject_cast<frmSearch *>(Forms_Find(QStringLiteral("frmSearch")));
+        QVERIFY(search);
+        QTRY_COMPARE(QApplication::activeWindow(), search);
+        QLineEdit *box = search->searchBox();
+        QCOMPARE(focused(), box);
+
+        QTest::keyClick(box, Qt::Key_Colon, CtrlAltShift);
+        QTest::keyClicks(box, QStringLiteral("aa"));
+        QTest::keyClick(box, Qt::Key_Comma, Qt::ControlModifier);
+        commit(box, QStringLiteral("c"));
+        QCOMPARE(box->text(), QStringLiteral("äaç"));
+
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier); // "ç" selected
+        QTest::mouseClick(keys->button(50), Qt::LeftButton);
+        QCOMPARE(box->text(), QStringLiteral("äaÿ"));
+        QCOMPARE(focused(), box);
+        // The unit itself is left as it was.
+        QCOMPARE(cell(0, 0, 0), QString());
+        QVERIFY(!editor().modified());
     }
 };
 

@@ -18,6 +18,7 @@
 #include "trainer/ui/MainLayout.h"
 #include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/PageButton.h"
+#include "trainer/ui/widgets/TourPanel.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -255,6 +257,33 @@ private slots:
             QCOMPARE(cutOff(caption), QString());
         }
         screenshot(QStringLiteral("scaled-start-") + size);
+    }
+
+    // The guided tour's panel, on screens small and large, leaves the editor's caption bar
+    // and its toolbar free and stays on the screen.
+    void tourLeavesTheEditorsCaptionAndToolbarFree_data() {
+        QTest::addColumn<QSize>("screen");
+        for (const QSize &screen : {QSize(1024, 600), QSize(1280, 800), QSize(1920, 1080)})
+            QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
+    }
+
+    void tourLeavesTheEditorsCaptionAndToolbarFree() {
+        QFETCH(QSize, screen);
+        buildOn(screen, QStringLiteral("english.lng"));
+        QTest::mouseClick(m_main->pageButton(1), Qt::LeftButton);
+        m_main->editorFrame()->toolbarAction(1)->trigger();
+        TourPanel *tour = m_main->tourPanel();
+        tour->Tour_Start();
+        QVERIFY(tour->isVisible());
+        const QRect panel = rectIn(tour, m_main.get());
+        QVERIFY(m_main->rect().contains(panel));
+        QWidget *captionBar = m_main->findChild<QLabel *>(QStringLiteral("frameCaption_0"))->parentWidget();
+        QVERIFY(captionBar->isVisible());
+        QVERIFY(!panel.intersects(rectIn(captionBar, m_main.get())));
+        auto *toolbar = m_main->findChild<QToolBar *>(QStringLiteral("Toolbar"));
+        QVERIFY(toolbar && toolbar->isVisible());
+        QVERIFY(!panel.intersects(rectIn(toolbar, m_main.get())));
+        screenshot(QStringLiteral("tour-%1x%2").arg(screen.width()).arg(screen.height()));
     }
 
     // The text, the controls and the artwork grow together.

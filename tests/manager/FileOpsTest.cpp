@@ -449,6 +449,42 @@ TEST_F(ManagerFileOps, DeletedEditorUnitKeepsItsWordsButLosesItsName) {
     EXPECT_TRUE(m.items().isEmpty());
 }
 
+// A deleted unit, or the units of a deleted folder, are no longer the studied unit, in the
+// test series or the unit chosen for learning; the others stay as they were.
+TEST_F(ManagerFileOps, DeletedUnitsLeaveTheStudyChoice) {
+    env.unit("Verbs.lxu", unitBytes("16.11.2005", 1, "00.00.0000"));
+    env.unit("Verbs.lx1", unitBytes("16.11.2005", 1, "00.00.0000"));
+    env.unit("Nouns.lxu", unitBytes("16.11.2005", 1, "00.00.0000"));
+    env.unit("Eng/Travel.lxu", unitBytes("16.11.2005", 1, "00.00.0000"));
+    env.unit("English/Food.lxu", unitBytes("16.11.2005", 1, "00.00.0000"));
+    const StudyListEntry nouns{env.path("Nouns.lxu"), false};
+    const StudyListEntry food{env.path("English/Food.lxu"), true};
+    env.study.Unit.FileName = QStringLiteral("bob\\Verbs.lxu");
+    env.study.Learn.Path = env.path("Verbs.lxu");
+    env.study.TestUnits = {StudyListEntry{env.path("Verbs.lx1"), true}, nouns,
+                           StudyListEntry{env.path("Eng/Travel.lxu"), false}, StudyListEntry{env.path("Verbs.lxu"), false},
+                           food};
+    UnitManager m = make();
+    m.open();
+    m.listFocused();
+    m.itemClicked(itemIndex(m, "Verbs"));
+    m.deleteSelected();
+    ASSERT_FALSE(QFileInfo::exists(env.path("Verbs.lxu")));
+    EXPECT_TRUE(env.study.Unit.FileName.isEmpty());
+    EXPECT_TRUE(env.study.Learn.Path.isEmpty());
+    EXPECT_EQ(env.study.TestUnits, (TestUnitList{nouns, StudyListEntry{env.path("Eng/Travel.lxu"), false}, food}));
+
+    env.study.Unit.FileName = QStringLiteral("bob\\Eng\\Travel.lxu");
+    env.study.Learn = food;
+    m.nodeClicked(m.tree().indexOf(QStringLiteral("bob\\Eng")));
+    m.treeFocused();
+    m.deleteSelected();
+    ASSERT_FALSE(QFileInfo::exists(env.path("Eng")));
+    EXPECT_TRUE(env.study.Unit.FileName.isEmpty());
+    EXPECT_EQ(env.study.Learn, food);
+    EXPECT_EQ(env.study.TestUnits, (TestUnitList{nouns, food}));
+}
+
 TEST_F(ManagerFileOps, CutUnitLeavesTheListUntilPastedElsewhere) {
     env.unit("Verbs.lxu", unitBytes("16.11.2005", 1, "00.00.0000"));
     QDir().mkpath(env.path("English"));

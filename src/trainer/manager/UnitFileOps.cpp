@@ -156,6 +156,14 @@ QString FileOps_MovedNativePath(const QString &path, const QString &oldPath, con
     return movedPath(path, oldPath, newPath, u'/');
 }
 
+bool FileOps_NativePathGoesWith(const QString &path, const QString &gone) {
+    if (gone.isEmpty() || path.isEmpty())
+        return false;
+    if (path == gone || (gone.size() > 4 && path == FileOps_Lx1Path(gone)))
+        return true;
+    return path.startsWith(gone) && path.size() > gone.size() && path[gone.size()] == u'/';
+}
+
 bool FileOps_FolderNameIsValid(const QString &name) {
     return FileName_IsValid(name) && name.compare(QStringLiteral("options"), Qt::CaseInsensitive) != 0;
 }

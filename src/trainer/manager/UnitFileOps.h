@@ -45,6 +45,9 @@ bool FileOps_SameFile(const QString &a, const QString &b);
 QString FileOps_MovedPath(const QString &path, const QString &oldStored, const QString &newStored);
 // The same for full native paths ("/" separated).
 QString FileOps_MovedNativePath(const QString &path, const QString &oldPath, const QString &newPath);
+// True when the full native path is the unit or folder gone (deleted), the gone unit's
+// ".lx1", or a path inside the gone folder (compared by whole components).
+bool FileOps_NativePathGoesWith(const QString &path, const QString &gone);
 
 // A name a new or renamed folder may take: FileName_IsValid, not "options" in any letter
 // case (leading and trailing blanks are the caller's to trim).

@@ -441,17 +441,26 @@ void UnitManager::followMove(const QString &oldPath, const QString &newPath) {
 }
 
 void UnitManager::forgetDeleted(const QString &path) {
+    // What is still there (a folder delete that failed half way) keeps its name.
+    const auto gone = [&path](const QString &native) {
+        return FileOps_NativePathGoesWith(native, path) && !QFileInfo::exists(native);
+    };
+    const QString &root = m_context.Opening.DataRoot;
     EditorState *editor = m_context.Opening.Editor;
-    if (!editor || editor->FileName.isEmpty())
-        return;
-    const QString editorPath = Path_FromDataRoot(editor->FileName, m_context.Opening.DataRoot);
-    const bool affected = editorPath == path || FileOps_MovedNativePath(editorPath, path, QString()) != editorPath;
-    if (!affected || QFileInfo::exists(editorPath))
-        return;
-    // The editor keeps the words; they are no longer saved anywhere.
-    editor->FileName.clear();
-    editor->Modified = true;
-    m_port.editor_ShowFileName();
+    if (editor && !editor->FileName.isEmpty() && gone(Path_FromDataRoot(editor->FileName, root))) {
+        // The editor keeps the words; they are no longer saved anywhere.
+        editor->FileName.clear();
+        editor->Modified = true;
+        m_port.editor_ShowFileName();
+    }
+    // The study pages no longer offer a deleted unit.
+    if (StudyChoice *study = m_context.Opening.Study) {
+        if (!study->Unit.FileName.isEmpty() && gone(Path_FromDataRoot(study->Unit.FileName, root)))
+            study->Unit = StudyUnit{};
+        study->TestUnits.removeIf([&gone](const StudyListEntry &entry) { return gone(entry.Path); });
+        if (gone(study->Learn.Path))
+            study->Learn = LearnUnit{};
+    }
 }
 
 void UnitManager::createFolder() {

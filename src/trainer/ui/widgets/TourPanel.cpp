@@ -18,7 +18,6 @@ namespace {
 // Design sizes in twips.
 constexpr int PanelWidth = 8470;
 constexpr int PanelHeight = 1380;
-constexpr int PanelTop = 20;
 constexpr int ButtonWidth = 1500;
 
 QPushButton *tourButton(QWidget *parent, const QString &name) {
@@ -83,8 +82,10 @@ TourPanel::TourPanel(Trainer &trainer, QWidget *parent) : QFrame(parent), m_trai
 }
 
 void TourPanel::Tour_Place() {
+    // At the bottom, over the key bar's row and the lowest part of the page, it leaves the
+    // pages' caption bars and the editor's toolbar free, whatever the scale factor.
     if (QWidget *area = parentWidget())
-        move(qMax(0, (area->width() - width()) / 2), Twips_ToPixels(PanelTop));
+        move(qMax(0, (area->width() - width()) / 2), qMax(0, area->height() - height()));
 }
 
 void TourPanel::Tour_Start() {

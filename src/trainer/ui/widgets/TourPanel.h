@@ -12,7 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 struct Trainer;
 
-// The guided tour's panel at the top of the main window: the text of the step (or the
+// The guided tour's panel at the bottom of the main window: the text of the step (or the
 // list of chapters), continue, back and close. Its buttons take no focus, so that the
 // learner can go on typing in the editor while the tour runs.
 class TourPanel : public QFrame {
@@ -28,7 +28,7 @@ public:
     // Hides the panel without a question (log-out).
     void Tour_Hide();
     bool isRunning() const { return isVisible(); }
-    // Centres the panel at the top of its parent.
+    // Centres the panel at the bottom of its parent.
     void Tour_Place();
     void Texts_Apply();
 

@@ -7,6 +7,7 @@
 #include "shared/ui/Twips.h"
 #include "trainer/ui/editor/VocSearch.h"
 #include "trainer/ui/widgets/EditorPage.h"
+#include "trainer/ui/widgets/SearchBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -57,7 +58,7 @@ frmSearch::frmSearch(EditorPage &editor, QWidget &mainWindow, const QString &tit
     auto *layout = new QGridLayout(this);
     Label[0] = new QLabel(this);
     Label[0]->setObjectName(QStringLiteral("Label_0"));
-    txtSearchString = new QLineEdit(this);
+    txtSearchString = new SearchBox(this);
     txtSearchString->setObjectName(QStringLiteral("txtSearchString"));
     QFont boxFont(QStringLiteral("Arial"));
     boxFont.setPointSizeF(Points_Scaled(9));
