@@ -3,7 +3,7 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Twips.h"
 #include "trainer/units/TextFilter.h"
-#include "trainer/units/SpecialCharacters.h"
+#include "trainer/units/CharacterButtons.h"
 #include "trainer/units/widgets/TypedKeys.h"
 
 #include <QApplication>
@@ -310,7 +310,7 @@ void StudyInputBox::contextMenuEvent(QContextMenuEvent *event) {
 
 // ---------------------------------------------------------------------------------------
 
-QString StudyKeyPad::caption(int i) { return SpecialCharacters_At(i); }
+QString StudyKeyPad::caption(int i) { return CharacterButtons_At(i); }
 
 StudyKeyPad::StudyKeyPad(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picKeys"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/units/SpecialCharacters.h"
+#include "trainer/units/CharacterButtons.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -86,7 +86,7 @@ class StudyKeyPad : public QWidget {
     Q_OBJECT
 public:
     explicit StudyKeyPad(QWidget *parent = nullptr);
-    static constexpr int Count = SpecialCharacters_Count;
+    static constexpr int Count = CharacterButtons_Count;
     // The captions in index order.
     static QString caption(int i);
     QWidget *button(int i) const { return m_buttons[i]; }

@@ -44,13 +44,13 @@ FRMKeys::FRMKeys(QWidget *mainWindow)
         for (int i : Rows[row]) {
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("cmdKeys_") + QString::number(i));
-            b->setText(SpecialCharacters_At(i));
+            b->setText(CharacterButtons_At(i));
             b->setFont(font);
             b->setFocusPolicy(Qt::NoFocus);
             b->setFixedSize(Twips_ToPixels(ButtonSize), Twips_ToPixels(ButtonSize));
             connect(b, &QToolButton::clicked, this, [i] {
                 if (TypedBox *box = TypedBox::last())
-                    box->TypedBox_Insert(SpecialCharacters_At(i));
+                    box->TypedBox_Insert(CharacterButtons_At(i));
             });
             grid->addWidget(b, row, col++);
             cmdKeys[i] = b;
@@ -69,7 +69,7 @@ void FRMKeys::GUI_Initialize() {
     setWindowTitle(LangText(440));
     lblInfo->setText(LangText(439));
     const TextNoRun hints = TextNoRun(370, 69);
-    for (int i = 0; i < SpecialCharacters_Count; ++i)
+    for (int i = 0; i < CharacterButtons_Count; ++i)
         cmdKeys[i]->setToolTip(LangText(hints[i]));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/units/SpecialCharacters.h"
+#include "trainer/units/CharacterButtons.h"
 
 #include <QWidget>
 
@@ -27,6 +27,6 @@ public:
     QLabel *label() const { return lblInfo; }
 
 private:
-    std::array<QToolButton *, SpecialCharacters_Count> cmdKeys{};
+    std::array<QToolButton *, CharacterButtons_Count> cmdKeys{};
     QLabel *lblInfo = nullptr;
 };

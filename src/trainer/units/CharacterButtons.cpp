@@ -1,6 +1,6 @@
-#include "trainer/units/SpecialCharacters.h"
+#include "trainer/units/CharacterButtons.h"
 
-QString SpecialCharacters_At(int i) {
+QString CharacterButtons_At(int i) {
     static const QString characters = QStringLiteral(
         "ÀÁÂÃÅÆÈàáâãåæÉÊËÌÍèéêëÎÏìíîïÇçÑñÒÓÔÕØÙòóôõøÚÛùúûÝýÿÞ¡¿ŒœŸŠšðÐþäÄöÖüÜß");
     return i >= 0 && i < characters.size() ? QString(characters[i]) : QString();
