@@ -1,20 +1,10 @@
 // The main window fitted to screens of several sizes, in both language packs: nothing
 // overlaps, nothing falls off the screen, and every caption has the room its text needs.
 
-#include "shared/lang/LangTexts.h"
-#include "shared/lang/LanguagePack.h"
 #include "shared/layout/LayoutScale.h"
-#include "shared/settings/MemorySettingsStore.h"
-#include "shared/settings/Passwords.h"
-#include "shared/settings/UserSettings.h"
 #include "shared/ui/ScreenScale.h"
-#include "shared/ui/Shell.h"
 #include "shared/ui/Twips.h"
-#include "support/WhenModal.h"
-#include "trainer/startup/widgets/FRMLogin.h"
-#include "trainer/startup/Trainer.h"
-#include "trainer/startup/Users.h"
-#include "trainer/ui/widgets/FRMMain.h"
+#include "support/MainWindowFixture.h"
 #include "trainer/ui/MainLayout.h"
 #include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/PageButton.h"
@@ -22,15 +12,10 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -40,9 +25,6 @@
 Q_DECLARE_METATYPE(QSize)
 
 namespace {
-
-const QString UserName = QStringLiteral("Anna");
-const QString UserPassword = QStringLiteral("geheim");
 
 QRect rectIn(const QWidget *widget, const QWidget *ancestor) {
     return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
@@ -100,70 +82,28 @@ class ScalingTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_base;
-    std::unique_ptr<MemorySettingsStore> m_store;
-    std::unique_ptr<Trainer> m_trainer;
-    std::unique_ptr<FRMMain> m_main;
-    std::unique_ptr<QObject> m_timers;
-    QSize m_loginSize;
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    FRMMain *m_main = nullptr;
 
     // A logged-in main window on a screen of that size, with the factor the program
-    // would take for it.
+    // would take for it; the learner sees the clock, the window buttons and the help texts.
     void buildOn(const QSize &screen, const QString &pack) {
         ScreenScale_Apply(LayoutScale_Fit(screen, MainLayout_DesignSize()));
-        m_timers = std::make_unique<QObject>();
-        m_base = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<MemorySettingsStore>();
-        m_trainer = std::make_unique<Trainer>(*m_store);
-        AppSettings &app = m_trainer->app;
-        app.ProgramVersion = QStringLiteral("2.05");
-        app.ProgramTitle = QStringLiteral("Lexitor 2.05");
-        app.ProgramDir = QStringLiteral(LEXITOR_PROGRAM_DIR "/");
-        AppSettings_SetUserBaseDir(app, m_base->path());
-        QVERIFY(Settings_CheckUserDirs(app));
-        const QString packPath = QStringLiteral(LEXITOR_PROGRAM_DIR "/") + pack;
-        QVERIFY(LanguagePack_Load(packPath).ok);
-        app.LangPack = packPath;
-        UserSettings user = User_NewRecord(UserName, Password_Hash(UserPassword), false, app.DefaultFont);
+        m_fixture = std::make_unique<MainWindowFixture>(pack);
+        UserSettings &user = m_fixture->user();
         user.ShowTime = true;
         user.WindowSizeControl = true;
         user.HelpTextsActive = true;
-        // The tips, the start dialog and the tour after the login would cover the pages.
-        user.ShowVocHints = false;
-        user.ShowStartDialogue = false;
-        user.ShowTour = false;
-        m_trainer->users.append(user);
-        QVERIFY(Users_CreateDir(app, UserName));
-        Shell_SetOpener([](const QUrl &) { return true; });
-
-        m_main = std::make_unique<FRMMain>(*m_trainer);
+        m_main = m_fixture->window.get();
         m_main->setClockSource([] { return QDateTime(QDate(2026, 3, 4), QTime(23, 59)); });
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-        // The offscreen screen has one size; the window takes the one under test.
-        m_main->setWindowState(Qt::WindowNoState);
-        m_main->setGeometry(QRect(QPoint(0, 0), screen));
-        QTRY_COMPARE(m_main->size(), screen);
-
-        whenModal<FRMLogin>(m_timers.get(), [this](FRMLogin *login) {
-            m_loginSize = login->frameGeometry().size();
-            login->userBox()->setEditText(UserName);
-            QTest::keyClicks(login->passwordBox(), UserPassword);
-            QTest::mouseClick(login->okButton(), Qt::LeftButton);
-        });
-        m_main->LoginProcess_Begin();
-        QVERIFY(m_trainer->isLoggedIn());
+        m_fixture->windowSize = screen;
+        m_fixture->logIn();
+        QVERIFY(m_fixture->trainer.isLoggedIn());
     }
 
     QWidget *child(const char *name) { return m_main->findChild<QWidget *>(QString::fromLatin1(name)); }
 
-    void screenshot(const QString &name) {
-        const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QTest::qWait(50);
-        m_main->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-    }
+    void screenshot(const QString &name) { m_fixture->screenshot(name); }
 
     // Every shown control of the page lies inside the page, and its caption fits.
     void checkPage(int page) {
@@ -186,12 +126,8 @@ private:
 
 private slots:
     void cleanup() {
-        m_main.reset();
-        m_timers.reset();
-        Shell_SetOpener({});
-        m_trainer.reset();
-        m_store.reset();
-        m_base.reset();
+        m_main = nullptr;
+        m_fixture.reset();
         ScreenScale_Apply(1.0);
     }
 
@@ -208,20 +144,20 @@ private slots:
         QFETCH(QString, pack);
         buildOn(screen, pack);
         const QRect window = m_main->rect();
-        QVERIFY(m_loginSize.width() <= screen.width() && m_loginSize.height() <= screen.height());
+        QVERIFY(m_fixture->loginSize.width() <= screen.width() && m_fixture->loginSize.height() <= screen.height());
 
         // The design fills the screen: the page area takes most of its height.
         QWidget *pageArea = child("picBackground");
-        QVERIFY(window.contains(rectIn(pageArea, m_main.get())));
+        QVERIFY(window.contains(rectIn(pageArea, m_main)));
         QVERIFY2(pageArea->height() * 10 >= screen.height() * 8, "the page area stays small");
 
         // The name bar and the clock do not meet; the minimise picture stays on the screen.
         QWidget *clock = child("lblTime");
         QVERIFY(clock->isVisible());
-        QVERIFY(!rectIn(child("picUpperBar"), m_main.get()).intersects(rectIn(clock, m_main.get())));
-        QVERIFY(window.contains(rectIn(clock, m_main.get())));
-        QVERIFY(window.contains(rectIn(child("imgWinControl"), m_main.get())));
-        QVERIFY(!rectIn(pageArea, m_main.get()).intersects(rectIn(clock, m_main.get())));
+        QVERIFY(!rectIn(child("picUpperBar"), m_main).intersects(rectIn(clock, m_main)));
+        QVERIFY(window.contains(rectIn(clock, m_main)));
+        QVERIFY(window.contains(rectIn(child("imgWinControl"), m_main)));
+        QVERIFY(!rectIn(pageArea, m_main).intersects(rectIn(clock, m_main)));
         QCOMPARE(cutOff(clock), QString());
 
         // The editor with a unit and its key bar.
@@ -229,10 +165,10 @@ private slots:
         m_main->editorFrame()->toolbarAction(1)->trigger();
         QWidget *keyBar = m_main->editorFrame()->keyBar();
         if (!keyBar->isVisible()) // shown with a new unit when the learner asked for it
-            QTest::keyClick(m_main.get(), Qt::Key_F3);
+            QTest::keyClick(m_main, Qt::Key_F3);
         QVERIFY(keyBar->isVisible());
-        QVERIFY(window.contains(rectIn(keyBar, m_main.get())));
-        QVERIFY(!rectIn(keyBar, m_main.get()).intersects(rectIn(pageArea, m_main.get())));
+        QVERIFY(window.contains(rectIn(keyBar, m_main)));
+        QVERIFY(!rectIn(keyBar, m_main).intersects(rectIn(pageArea, m_main)));
         for (QWidget *item : keyBar->findChildren<QWidget *>())
             if (item->isVisibleTo(keyBar)) {
                 QVERIFY2(keyBar->rect().contains(rectIn(item, keyBar)), qPrintable(item->objectName()));
@@ -275,14 +211,14 @@ private slots:
         TourPanel *tour = m_main->tourPanel();
         tour->Tour_Start();
         QVERIFY(tour->isVisible());
-        const QRect panel = rectIn(tour, m_main.get());
+        const QRect panel = rectIn(tour, m_main);
         QVERIFY(m_main->rect().contains(panel));
         QWidget *captionBar = m_main->findChild<QLabel *>(QStringLiteral("frameCaption_0"))->parentWidget();
         QVERIFY(captionBar->isVisible());
-        QVERIFY(!panel.intersects(rectIn(captionBar, m_main.get())));
+        QVERIFY(!panel.intersects(rectIn(captionBar, m_main)));
         auto *toolbar = m_main->findChild<QToolBar *>(QStringLiteral("Toolbar"));
         QVERIFY(toolbar && toolbar->isVisible());
-        QVERIFY(!panel.intersects(rectIn(toolbar, m_main.get())));
+        QVERIFY(!panel.intersects(rectIn(toolbar, m_main)));
         screenshot(QStringLiteral("tour-%1x%2").arg(screen.width()).arg(screen.height()));
     }
 
@@ -297,7 +233,7 @@ private slots:
         QCOMPARE(m_main->font().pointSizeF(), 9 * factor);
         QVERIFY(qAbs(m_main->editorFrame()->keyBar()->height() - 32 * factor) <= 1);
         // The dialogs grow with it: the login is 460 pixels wide in the design.
-        QVERIFY(m_loginSize.width() >= int(460 * factor));
+        QVERIFY(m_fixture->loginSize.width() >= int(460 * factor));
     }
 };
 

@@ -221,7 +221,7 @@ private slots:
             frmResult r(env.trainer, QStringLiteral("anna\\Englisch"), QStringLiteral("Leer"));
             QTimer::singleShot(5000, g_testTimers, [&] { r.done(-1); });
             QCOMPARE(r.exec(), int(QDialog::Rejected));
-            QCOMPARE(env.messages.texts, QStringList{T(757)});
+            QCOMPARE(env.messages.texts(), QStringList{T(757)});
         }
     }
 };

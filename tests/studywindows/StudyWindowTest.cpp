@@ -170,7 +170,7 @@ private slots:
             press(w, Qt::Key_Return);
         });
         QVERIFY(!w.isVisible());
-        QVERIFY(!env.messages.texts.contains(T(352)));
+        QVERIFY(!env.messages.texts().contains(T(352)));
         QCOMPARE(env.records.records().entriesOf(Env::stored(QStringLiteral("Farben"))).value(0).Value, 100);
     }
 
@@ -186,7 +186,7 @@ private slots:
         env.messages.onShow = [&] { introSeen = w.introPanel()->isVisible(); };
         runStudy(w, [] {});
         QVERIFY(!w.isVisible());
-        QCOMPARE(env.messages.texts, QStringList{T(352)});
+        QCOMPARE(env.messages.texts(), QStringList{T(352)});
         QVERIFY(!introSeen);
         QCOMPARE(w.session().end(), StudyEnd::NoMeaning);
         QVERIFY(env.records.records().isEmpty());
@@ -211,9 +211,9 @@ private slots:
             env.messages.answers = {MessageAnswer::No};
             QTest::keyClicks(w.inputBox(), QStringLiteral("re"));
             QTest::keyClick(w.inputBox(), Qt::Key_Escape);
-            QCOMPARE(env.messages.texts, QStringList{T(356)});
+            QCOMPARE(env.messages.texts(), QStringList{T(356)});
             // Quitting ends the main pass without results: Enter goes on with the session.
-            QCOMPARE(env.messages.asked, QList<MessageButtons>{MessageButtons::YesNoDefaultNo});
+            QCOMPARE(env.messages.buttons(), QList<MessageButtons>{MessageButtons::YesNoDefaultNo});
             QVERIFY(timerStoppedWhileAsked);
             QVERIFY(w.isVisible());
             QVERIFY(w.questionTimer().isActive());
@@ -222,7 +222,7 @@ private slots:
 
             env.messages.answers = {MessageAnswer::No};
             w.close(); // the window's own close asks too
-            QCOMPARE(env.messages.texts.size(), 2);
+            QCOMPARE(env.messages.texts().size(), 2);
             QVERIFY(w.isVisible());
 
             env.messages.onShow = nullptr;
@@ -230,7 +230,7 @@ private slots:
             press(w, Qt::Key_Escape);
         });
         QVERIFY(!w.isVisible());
-        QCOMPARE(env.messages.texts.size(), 3);
+        QCOMPARE(env.messages.texts().size(), 3);
         QCOMPARE(w.session().end(), StudyEnd::Closed);
         QVERIFY(env.records.records().entriesOf(Env::stored(QStringLiteral("Farben"))).isEmpty());
         QVERIFY(!QFile::exists(env.path(QStringLiteral("Farben"), QStringLiteral(".lx1"))));

@@ -4,10 +4,10 @@
 // on a temporary data root with an in-memory settings store, recorded messages, and
 // helpers that run the study window modally and act on the results window once it opens.
 
-#include "shared/errors/Messages.h"
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/UserSettings.h"
 #include "support/NumberedTexts.h"
+#include "support/Recorders.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 #include "trainer/study/LearningRecords.h"
@@ -26,26 +26,6 @@
 
 #include <functional>
 #include <memory>
-
-// Records every message; questions get the queued answers (Yes when none is left).
-class RecordedMessages : public MessagePresenter {
-public:
-    RecordedMessages() { Message_SetPresenter(this); }
-    ~RecordedMessages() override { Message_SetPresenter(nullptr); }
-    MessageAnswer show(MessageIcon, const QString &text, const QString &, MessageButtons buttons) override {
-        texts.append(text);
-        asked.append(buttons);
-        if (onShow)
-            onShow();
-        if (buttons == MessageButtons::Ok)
-            return MessageAnswer::Ok;
-        return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
-    }
-    QStringList texts;
-    QList<MessageButtons> asked;
-    QList<MessageAnswer> answers;
-    std::function<void()> onShow;
-};
 
 using Entry = QPair<QString, QString>; // foreign, native
 

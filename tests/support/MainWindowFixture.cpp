@@ -41,7 +41,7 @@ void require(bool done, const char *what) {
 
 } // namespace
 
-MainWindowFixture::MainWindowFixture() : trainer(store), m_settingsFile(qgetenv("LEXITOR_SETTINGS_FILE")) {
+MainWindowFixture::MainWindowFixture(const QString &pack) : trainer(store), m_settingsFile(qgetenv("LEXITOR_SETTINGS_FILE")) {
     require(base.isValid(), "make its temporary folder");
     qputenv("LEXITOR_SETTINGS_FILE", QFile::encodeName(base.filePath(QStringLiteral("Lexitor 2.0.ini"))));
     AppSettings &app = trainer.app;
@@ -51,9 +51,10 @@ MainWindowFixture::MainWindowFixture() : trainer(store), m_settingsFile(qgetenv(
     app.TimeFormatID = 0;
     AppSettings_SetUserBaseDir(app, base.path());
     require(Settings_CheckUserDirs(app), "make the data root");
-    const QString pack = app.ProgramDir + qEnvironmentVariable("LEXITOR_TEST_PACK", QStringLiteral("german.lng"));
-    require(LanguagePack_Load(pack).ok, "load the language pack");
-    app.LangPack = pack;
+    const QString packPath =
+        app.ProgramDir + (pack.isEmpty() ? qEnvironmentVariable("LEXITOR_TEST_PACK", QStringLiteral("german.lng")) : pack);
+    require(LanguagePack_Load(packPath).ok, "load the language pack");
+    app.LangPack = packPath;
     addLearner(UserName);
     Shell_SetOpener([this](const QUrl &url) {
         opened.append(url.toString());
@@ -96,11 +97,17 @@ void MainWindowFixture::showLoggedIn() {
 void MainWindowFixture::show() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (windowSize.isValid()) {
+        window->setWindowState(Qt::WindowNoState);
+        window->setGeometry(QRect(QPoint(0, 0), windowSize));
+        QTRY_COMPARE(window->size(), windowSize);
+    }
 }
 
 void MainWindowFixture::logIn(const QString &name) {
     show();
-    whenModal<FRMLogin>(timers.get(), [name](FRMLogin *login) {
+    whenModal<FRMLogin>(timers.get(), [this, name](FRMLogin *login) {
+        loginSize = login->frameGeometry().size();
         QApplication::setActiveWindow(login);
         logInAt(login, name);
     });

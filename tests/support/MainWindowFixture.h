@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,15 +23,17 @@ class UnitManager;
 
 // Settings in memory (and the settings file pointed into the temporary folder, so that
 // nothing reaches a real home), a data root in a temporary folder with the learner Anna,
-// her folder and the program's default fonts, the language pack named by LEXITOR_TEST_PACK
-// (german.lng when unset) from the build's program folder, and FRMMain built but not yet
-// shown. Messages are recorded (see RecordedMessages); the shell opens nothing and records
-// the addresses. Build one per test function and drop it at its end.
+// her folder and the program's default fonts, a language pack from the build's program
+// folder, and FRMMain built but not yet shown. Messages are recorded (see RecordedMessages);
+// the shell opens nothing and records the addresses. Build one per test function and drop
+// it at its end.
 struct MainWindowFixture {
     static const QString UserName;     // "Anna"
     static const QString UserPassword; // her password, and that of every learner added
 
-    MainWindowFixture();
+    // The language pack is the file pack names, or, when pack is empty, the one named by
+    // LEXITOR_TEST_PACK (german.lng when unset).
+    explicit MainWindowFixture(const QString &pack = QString());
     ~MainWindowFixture();
 
     MainWindowFixture(const MainWindowFixture &) = delete;
@@ -46,9 +49,10 @@ struct MainWindowFixture {
     // Anna logged in as the program holds her after a login, without the login dialog;
     // the window shown and active.
     void showLoggedIn();
-    // The window shown, nobody logged in.
+    // The window shown, nobody logged in; at windowSize when the test set one.
     void show();
     // The window shown and the login opened: the learner types name and password there.
+    // loginSize keeps the size the login dialog had on the screen.
     void logIn(const QString &name = UserName);
     // Types name and UserPassword into the open login dialog and confirms.
     static void logInAt(FRMLogin *login, const QString &name = UserName);
@@ -78,6 +82,10 @@ struct MainWindowFixture {
     Trainer trainer;
     RecordedMessages messages;
     QStringList opened; // the addresses the shell was asked to open
+    // The offscreen screen has one size; a window test of another screen sets it here, and
+    // show() gives the window that size at the screen's top left corner.
+    QSize windowSize;
+    QSize loginSize; // the login dialog's frame, as the last logIn() saw it
     std::unique_ptr<FRMMain> window;
     // Owner of the timers a test starts; they go before the window does.
     std::unique_ptr<QObject> timers = std::make_unique<QObject>();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Stand-ins for the message boxes and the error dialog, for tests of code that shows them:
 // they record what was shown and answer as the test says.
 
@@ -16,7 +18,8 @@ struct Message {
     MessageButtons buttons;
 };
 
-// Records every message; questions get the queued answers (Yes when none is left).
+// Records every message; questions get the queued answers (Yes when none is left). onShow,
+// when set, runs while each message is up, for a test that looks at the window behind it.
 class RecordedMessages : public MessagePresenter {
 public:
     RecordedMessages() { Message_SetPresenter(this); }
@@ -24,6 +27,8 @@ public:
     MessageAnswer show(MessageIcon icon, const QString &text, const QString &,
                        MessageButtons buttons) override {
         messages.append({icon, text, buttons});
+        if (onShow)
+            onShow();
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
         return answers.isEmpty() ? MessageAnswer::Yes : answers.takeFirst();
@@ -34,8 +39,15 @@ public:
             result.append(m.text);
         return result;
     }
+    QList<MessageButtons> buttons() const {
+        QList<MessageButtons> result;
+        for (const Message &m : messages)
+            result.append(m.buttons);
+        return result;
+    }
     QList<Message> messages;
     QList<MessageAnswer> answers;
+    std::function<void()> onShow;
 };
 
 // Records error reports; a fatal one does not end the test program.
