@@ -44,6 +44,8 @@ double BenchResults::ms(const std::string &name) const {
     return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2.0;
 }
 
+double Bench_Ratio(double a, double b) { return b > 0 ? a / b : std::nan(""); }
+
 void Bench_Figure(const std::string &name, double value, const std::string &unit, int decimals) {
     std::printf("%s %.*f %s\n", name.c_str(), decimals, value, unit.c_str());
     std::fflush(stdout);

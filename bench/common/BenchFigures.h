@@ -22,6 +22,9 @@ private:
     std::map<std::string, std::vector<double>> m_times;
 };
 
+// a / b, the growth between two measurements; not a number when b is not positive.
+double Bench_Ratio(double a, double b);
+
 // Prints one figure line: name, value (with the given number of decimals) and unit.
 void Bench_Figure(const std::string &name, double value, const std::string &unit, int decimals = 1);
 

@@ -113,8 +113,6 @@ void BM_FolderDelete(benchmark::State &state) {
 BENCHMARK(BM_FolderRename)->Arg(2500)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_FolderDelete)->Arg(2500)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
-double ratio(double a, double b) { return b > 0 ? a / b : std::nan(""); }
-
 void figures(const BenchResults &results) {
     const double rename2k = results.ms("BM_FolderRename/2500");
     const double rename10k = results.ms("BM_FolderRename/10000");
@@ -123,15 +121,15 @@ void figures(const BenchResults &results) {
     Bench_Figure("fileops_folder_rename_10k_ms", rename10k, "ms");
     Bench_Figure("fileops_folder_delete_10k_ms", delete10k, "ms");
     // Growth against the number of records (and units): 4 and 10 are linear.
-    Bench_Figure("fileops_folder_rename_growth_2500_to_10k", ratio(rename10k, rename2k), "x", 2);
-    Bench_Figure("fileops_folder_delete_growth_2500_to_10k", ratio(delete10k, delete2k), "x", 2);
+    Bench_Figure("fileops_folder_rename_growth_2500_to_10k", Bench_Ratio(rename10k, rename2k), "x", 2);
+    Bench_Figure("fileops_folder_delete_growth_2500_to_10k", Bench_Ratio(delete10k, delete2k), "x", 2);
     // Ten times as many units: deleting is then mostly the removal of 10,000 files.
     const double rename100k = results.ms("BM_FolderRename/100000");
     const double delete100k = results.ms("BM_FolderDelete/100000");
     Bench_Figure("fileops_folder_rename_100k_ms", rename100k, "ms");
     Bench_Figure("fileops_folder_delete_100k_ms", delete100k, "ms");
-    Bench_Figure("fileops_folder_rename_growth_10k_to_100k", ratio(rename100k, rename10k), "x", 2);
-    Bench_Figure("fileops_folder_delete_growth_10k_to_100k", ratio(delete100k, delete10k), "x", 2);
+    Bench_Figure("fileops_folder_rename_growth_10k_to_100k", Bench_Ratio(rename100k, rename10k), "x", 2);
+    Bench_Figure("fileops_folder_delete_growth_10k_to_100k", Bench_Ratio(delete100k, delete10k), "x", 2);
 }
 
 } // namespace

@@ -106,6 +106,6 @@ int main(int argc, char **argv) {
         const double k64 = results.ms("BM_JudgePathological/65536");
         Bench_Figure("judge_typical_us", results.ms("BM_JudgeTypical") * 1000.0, "us", 2);
         Bench_Figure("judge_64k_ms", k64, "ms", 2);
-        Bench_Figure("judge_growth_16k_to_64k", k16 > 0 ? k64 / k16 : std::nan(""), "x", 2);
+        Bench_Figure("judge_growth_16k_to_64k", Bench_Ratio(k64, k16), "x", 2);
     });
 }

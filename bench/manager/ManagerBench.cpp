@@ -86,9 +86,9 @@ void figures(const BenchResults &results) {
     const double tree2k = results.ms("BM_BuildTree/2000");
     Bench_Figure("manager_list_5000_read_ms", list5k, "ms");
     // Growth against the size: 5 (and 4 for the tree) is linear.
-    Bench_Figure("manager_list_read_growth_1k_to_5k", list1k > 0 ? list5k / list1k : std::nan(""), "x");
+    Bench_Figure("manager_list_read_growth_1k_to_5k", Bench_Ratio(list5k, list1k), "x");
     Bench_Figure("manager_tree_2000_read_ms", tree2k, "ms");
-    Bench_Figure("manager_tree_read_growth_500_to_2000", tree500 > 0 ? tree2k / tree500 : std::nan(""), "x");
+    Bench_Figure("manager_tree_read_growth_500_to_2000", Bench_Ratio(tree2k, tree500), "x");
 }
 
 } // namespace

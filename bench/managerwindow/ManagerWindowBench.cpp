@@ -140,8 +140,6 @@ BENCHMARK(BM_ManagerTree)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(BM_ManagerListFill)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_ManagerTreeFill)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
-double ratio(double a, double b) { return b > 0 ? a / b : std::nan(""); }
-
 void figures(const BenchResults &results) {
     const double list1k = results.ms("BM_ManagerList/1000");
     const double list5k = results.ms("BM_ManagerList/5000");
@@ -154,12 +152,12 @@ void figures(const BenchResults &results) {
     Bench_Figure("manager_list_5000_ms", list5k, "ms");
     Bench_Figure("manager_list_5000_fill_ms", fill5k, "ms");
     // Growth against the size: 5 (and 4 for the tree) is linear.
-    Bench_Figure("manager_list_window_growth_1k_to_5k", ratio(list5k, list1k), "x");
-    Bench_Figure("manager_list_fill_growth_1k_to_5k", ratio(fill5k, fill1k), "x");
+    Bench_Figure("manager_list_window_growth_1k_to_5k", Bench_Ratio(list5k, list1k), "x");
+    Bench_Figure("manager_list_fill_growth_1k_to_5k", Bench_Ratio(fill5k, fill1k), "x");
     Bench_Figure("manager_tree_2000_ms", tree2k, "ms");
     Bench_Figure("manager_tree_2000_fill_ms", treeFill2k, "ms");
-    Bench_Figure("manager_tree_window_growth_500_to_2000", ratio(tree2k, tree500), "x");
-    Bench_Figure("manager_tree_fill_growth_500_to_2000", ratio(treeFill2k, treeFill500), "x");
+    Bench_Figure("manager_tree_window_growth_500_to_2000", Bench_Ratio(tree2k, tree500), "x");
+    Bench_Figure("manager_tree_fill_growth_500_to_2000", Bench_Ratio(treeFill2k, treeFill500), "x");
 }
 
 } // namespace

@@ -78,7 +78,7 @@ void figures(const BenchResults &results) {
         const double large = results.ms(name(100000, range));
         const double half = results.ms(name(50000, range));
         slowest = std::max(slowest, large);
-        growth = std::max(growth, half > 0 ? large / half : std::nan(""));
+        growth = std::max(growth, Bench_Ratio(large, half));
     }
     Bench_Figure("search_100k_ms", slowest, "ms", 2);
     Bench_Figure("search_growth_50k_to_100k", growth, "x", 2);

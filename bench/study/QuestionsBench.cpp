@@ -112,7 +112,7 @@ int main(int argc, char **argv) {
                 break;
             }
             slowest = std::max(slowest, t100k);
-            growth = std::max(growth, t10k > 0 ? t100k / t10k : std::nan(""));
+            growth = std::max(growth, Bench_Ratio(t100k, t10k));
         }
         Bench_Figure("questions_100k_ms", slowest, "ms", 2);
         // The largest growth of any order from 10,000 to 100,000 entries; n log n gives
@@ -120,7 +120,7 @@ int main(int argc, char **argv) {
         Bench_Figure("questions_growth_10k_to_100k", growth, "x", 2);
         const double scan10k = results.ms("BM_TableScan/10000");
         Bench_Figure("questions_scan_growth_10k_to_100k",
-                     scan10k > 0 ? results.ms("BM_TableScan/100000") / scan10k : std::nan(""), "x", 2);
+                     Bench_Ratio(results.ms("BM_TableScan/100000"), scan10k), "x", 2);
     };
     return Bench_Main(argc, argv, figures);
 }

@@ -179,7 +179,7 @@ void figures(const BenchResults &results) {
         Bench_Figure(name, emptyPeak < 0 ? std::nan("") : double(emptyPeak) / double(QFile(path).size()), "x");
     }
     Bench_Figure("unit_load_vs_linecount", load100k / lines100k, "x");
-    Bench_Figure("unit_load_growth_10k_to_100k", load10k > 0 ? load100k / load10k : std::nan(""), "x");
+    Bench_Figure("unit_load_growth_10k_to_100k", Bench_Ratio(load100k, load10k), "x");
     Bench_Figure("unit_file_100k_mb", double(QFile(Files::get().unit(100000)).size()) / 1e6, "mb");
 }
 
