@@ -1,6 +1,7 @@
 #include "shared/ui/Forms.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 QWidget *Forms_Find(const QString &name) {
@@ -15,3 +16,13 @@ QWidget *Forms_Find(const QString &name) {
 }
 
 bool Forms_IsLoaded(const QString &name) { return Forms_Find(name) != nullptr; }
+
+void Forms_CentreOnScreen(QWidget *window, QScreen *screen) {
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

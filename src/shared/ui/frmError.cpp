@@ -122,14 +122,7 @@ void frmError::showEvent(QShowEvent *event) {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Forms_CentreOnScreen(this, QGuiApplication::screenAt(QCursor::pos()));
     QDialog::showEvent(event);
     (m_ending ? m_quit : m_continue)->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "trainer/manager/widgets/frmFileHandler.h"
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/manager/widgets/ManagerViews.h"
@@ -513,11 +514,7 @@ void frmFileHandler::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Forms_CentreOnScreen(this);
     // The file name box has the focus when it takes a name; otherwise the list.
     if (m_manager.controls().FileNameEditable)
         txtFileName->setFocus(Qt::ActiveWindowFocusReason);

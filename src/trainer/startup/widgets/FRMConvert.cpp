@@ -3,6 +3,7 @@
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/text/Numbers.h"
+#include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
 #include "trainer/units/UnitConversion.h"
 
@@ -113,11 +114,7 @@ FRMConvert::FRMConvert(const QString &dataRoot, QWidget *parent)
 
     Status_Print(LangText(463));
 
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect geometry = frameGeometry();
-        geometry.moveCenter(screen->availableGeometry().center());
-        move(geometry.topLeft());
-    }
+    Forms_CentreOnScreen(this, QGuiApplication::primaryScreen());
 }
 
 void FRMConvert::Status_Print(const QString &message) {

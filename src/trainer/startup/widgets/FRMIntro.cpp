@@ -6,6 +6,7 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
 #include "shared/settings/UserSettings.h"
+#include "shared/ui/Forms.h"
 #include "shared/ui/InstalledFonts.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/widgets/FRMConvert.h"
@@ -62,12 +63,7 @@ FRMIntro::FRMIntro(bool german, const QString &versionText, QWidget *parent)
 }
 
 void FRMIntro::Intro_Centre() {
-    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    Forms_CentreOnScreen(this);
 }
 
 QString FRMIntro::versionText() const {

@@ -3,6 +3,7 @@
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/text/Blanks.h"
+#include "shared/ui/Forms.h"
 #include "shared/ui/RefusedCharNote.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
@@ -282,11 +283,7 @@ void FRMLogin::paintEvent(QPaintEvent *event) {
 
 void FRMLogin::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(target->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Forms_CentreOnScreen(this);
     if (m_autoLoginPending) {
         m_autoLoginPending = false;
         QTimer::singleShot(0, this, [this] { cmdOK->click(); });

@@ -2,6 +2,7 @@
 
 #include "shared/Deployment.h"
 #include "shared/errors/Messages.h"
+#include "shared/ui/Forms.h"
 #include "shared/ui/Shell.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/widgets/Artwork.h"
@@ -194,12 +195,7 @@ bool frmLangSelection::run(AppSettings &app, bool fromSettingsPage, QWidget *par
     frmLangSelection dialog(app, fromSettingsPage, parent);
     if (!dialog.LanguagePacks_Load())
         return false;
-    QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = dialog.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        dialog.move(frame.topLeft());
-    }
+    Forms_CentreOnScreen(&dialog, parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,6 +1,7 @@
 #include "trainer/startup/widgets/frmLoadProc.h"
 
 #include "shared/lang/LanguagePack.h"
+#include "shared/ui/Forms.h"
 #include "shared/ui/QtTexts.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/widgets/Artwork.h"
@@ -19,15 +20,6 @@ namespace {
 
 // A function, not a constant: the sizes follow the scale factor set at start-up.
 QSize animationSize() { return {Twips_ToPixels(960), Twips_ToPixels(720)}; }
-
-void centreOnScreen(QWidget *window) {
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
 
 } // namespace
 
@@ -73,7 +65,7 @@ void frmLoadProc::showForPack(const QString &packId) {
     AnimFrame = 1;
     imgAnim->setPixmap(Artwork_LoadAnimation(AnimFrame, animationSize()));
     adjustSize();
-    centreOnScreen(this);
+    Forms_CentreOnScreen(this);
     show();
     TimerAnim->start();
 }

@@ -1,6 +1,7 @@
 #include "trainer/startup/widgets/frmNewPassword.h"
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -19,11 +20,7 @@ namespace {
 void centreOnScreen(QWidget *window) {
     if (window->parentWidget())
         return; // a dialog with a parent is centred over it
-    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    Forms_CentreOnScreen(window);
 }
 
 } // namespace

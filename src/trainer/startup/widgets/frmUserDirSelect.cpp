@@ -1,5 +1,6 @@
 #include "trainer/startup/widgets/frmUserDirSelect.h"
 
+#include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
 
 #include <QComboBox>
@@ -98,13 +99,8 @@ frmUserDirSelect::frmUserDirSelect(const QString &startFolder, bool german, QWid
 
 QString frmUserDirSelect::choose(const QString &startFolder, bool german, QWidget *parent) {
     frmUserDirSelect dialog(startFolder, german, parent);
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        dialog.adjustSize();
-        QRect frame = dialog.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        dialog.move(frame.topLeft());
-    }
+    dialog.adjustSize();
+    Forms_CentreOnScreen(&dialog, QGuiApplication::primaryScreen());
     dialog.exec();
     return dialog.selectedFolder();
 }

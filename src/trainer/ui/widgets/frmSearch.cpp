@@ -111,14 +111,7 @@ void frmSearch::GUI_Initialize() {
         m_editor->editor().Search_Reset();
     const QSize design(Twips_ToPixels(WindowWidth), Twips_ToPixels(WindowHeight));
     setFixedSize(sizeHint().expandedTo(design));
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Forms_CentreOnScreen(this, QGuiApplication::screenAt(QCursor::pos()));
 }
 
 void frmSearch::Texts_Apply() {
