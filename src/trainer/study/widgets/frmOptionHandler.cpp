@@ -1,6 +1,7 @@
 #include "trainer/study/widgets/frmOptionHandler.h"
 
 #include "shared/lang/LangTexts.h"
+#include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/startup/Trainer.h"
@@ -15,16 +16,15 @@
 
 namespace {
 
+// Over the window it belongs to, or else in the middle of the screen.
 void centreOnScreen(QWidget *window) {
-    QRect frame = window->frameGeometry();
     if (QWidget *over = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        QRect frame = window->frameGeometry();
         frame.moveCenter(over->frameGeometry().center());
-    } else if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
     } else {
-        return;
+        Forms_CentreOnScreen(window);
     }
-    window->move(frame.topLeft());
 }
 
 } // namespace
