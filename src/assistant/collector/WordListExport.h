@@ -11,6 +11,11 @@
 // and the notes as given (each line break of the notes is stored as "#"), and one main
 // entry for each slot with a non-empty Foreign, numbered by its slot (from 1).
 
+// The longest short description and notes an export takes (in characters as Text_VisibleLength
+// counts them).
+inline constexpr int kExportDescriptionMaxLength = 100;
+inline constexpr int kExportNotesMaxLength = 1000;
+
 // The path with ".lxu" appended unless it already ends so (in any letter case).
 QString WordListExport_WithExtension(const QString &path);
 
