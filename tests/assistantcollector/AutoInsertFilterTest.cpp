@@ -7,13 +7,15 @@
 
 namespace {
 
+// A learner's filters as they are at first: terms and phrases of at most 10 words, single
+// terms of 3 to 15 characters, line breaks, figures and web addresses ignored.
+AutoInsertFilter phrases() { return AutoInsertFilter{1, 1, 15, 1, 3, 1, 10, 1, 1, 1}; }
+
 AutoInsertFilter singleTerms() {
-    AutoInsertFilter filter; // the defaults: at least 3, at most 15 characters, every filter on
+    AutoInsertFilter filter = phrases();
     filter.AutoInsertType = 0;
     return filter;
 }
-
-AutoInsertFilter phrases() { return AutoInsertFilter{}; }
 
 AutoInsertFilter with(AutoInsertFilter filter, int AutoInsertFilter::*field, int value) {
     filter.*field = value;
@@ -77,6 +79,8 @@ TEST(AutoInsertFilter, TakesWhatTheLearnersFiltersLetThrough) {
         {"white space and line breaks only", with(phrases(), &AutoInsertFilter::IgnoreNewLines, 0), QStringLiteral(" \n\t\n "), false},
         {"a letter a word list cannot keep", phrases(), QStringLiteral("Москва"), false},
         {"angle brackets and quotes", phrases(), QStringLiteral("<a> \"b\""), true},
+        {"nothing switched on", AutoInsertFilter{}, QStringLiteral("x1"), true},
+        {"nothing switched on, two words as a single term", AutoInsertFilter{}, QStringLiteral("two words"), false},
     };
     for (const FilterCase &c : cases)
         EXPECT_EQ(AutoInsert_TextValid(c.text, c.filter), c.taken) << c.name;

@@ -67,8 +67,7 @@ TEST(AutoInsertWatcher, TakesEachNewTextOnce) {
         {"while off nothing is taken",
          {{Step::SwitchOn, {}, none}, {Step::SwitchOff, {}, none}, {Step::Copy, chat, none}}},
     };
-    AutoInsertFilter filter;
-    filter.AutoInsertType = 0;
+    AutoInsertFilter filter{0, 1, 15, 1, 3, 1, 10, 1, 1, 1}; // single terms, as a learner has them at first
     for (const Run &run : runs) {
         AutoInsertWatcher watcher;
         watcher.setFilter(filter);

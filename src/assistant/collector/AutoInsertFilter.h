@@ -4,19 +4,20 @@
 #include <QStringView>
 
 // What auto-insert takes from the clipboard: the learner's filters and the rules that do
-// not depend on them. The caller fills AutoInsertFilter from the learner's settings (the
-// fields carry the names and the meaning of the settings: 0 off, 1 on).
+// not depend on them. The caller fills AutoInsertFilter from the learner's settings; the
+// fields carry the names and the meaning of the settings (flags: 0 off, 1 on). Left as it
+// is, it takes single terms with every limit and filter off.
 struct AutoInsertFilter {
-    int AutoInsertType = 1;   // 0 single terms only, 1 terms and phrases
-    int UseMaxWordLength = 1;
-    int MaxWordLength = 15;
-    int UseMinWordLength = 1;
-    int MinWordLength = 3;
-    int UseMaxWordCount = 1;
-    int MaxWordCount = 10;
-    int IgnoreNewLines = 1;
-    int IgnoreFigures = 1;
-    int IgnoreURLs = 1;
+    int AutoInsertType = 0; // 0 single terms only, 1 terms and phrases
+    int UseMaxWordLength = 0;
+    int MaxWordLength = 0;
+    int UseMinWordLength = 0;
+    int MinWordLength = 0;
+    int UseMaxWordCount = 0;
+    int MaxWordCount = 0;
+    int IgnoreNewLines = 0;
+    int IgnoreFigures = 0;
+    int IgnoreURLs = 0;
 };
 
 // A clipboard text longer than this many characters is never taken, whatever the filters say.

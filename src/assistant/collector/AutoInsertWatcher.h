@@ -20,8 +20,9 @@ struct ClipboardOffer {
 // The format a password manager adds to content it marks as secret.
 inline constexpr const char *kClipboardSecretFormat = "x-kde-passwordManagerHint";
 
-// Content whose text is larger than this is never fetched: no text of kAutoInsertMaxLength
-// characters comes near it, however many bytes its characters take.
+// Content whose text is larger than this is never fetched: far more than kAutoInsertMaxLength
+// characters as a reader sees them take (an accented letter or a flag takes at most 8 bytes,
+// the longest emoji sequences about 25), far less than a copied page.
 inline constexpr qint64 kClipboardMaxTextBytes = 32 * kAutoInsertMaxLength;
 
 enum class ClipboardLook {
