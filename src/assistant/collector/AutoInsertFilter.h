@@ -42,7 +42,8 @@ QString AutoInsert_FieldText(QStringView clipboardText);
 
 // Whether a clipboard text is taken. Blanks (U+0020) at both ends do not count. Never taken:
 // a text of white space only, a text over kAutoInsertMaxLength characters, a text holding a
-// character that a word list file cannot keep (Windows-1252). Then the learner's filters:
+// character that a word list file cannot keep (Windows-1252), also once composed. Then the
+// learner's filters:
 // - IgnoreFigures: no digit 0 to 9; IgnoreURLs: no text beginning, in any letter case, with
 //   "http://", "https://", "www." or "ftp://";
 // - terms and phrases: at most MaxWordCount words (the blanks of the field text plus one;
