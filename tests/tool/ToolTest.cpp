@@ -2,6 +2,7 @@
 
 #include "shared/settings/SingleInstance.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -186,7 +187,12 @@ TEST(LexitorTool, BadArgumentsShowTheUsage) {
                                       {"unit", "frobnicate", "a.lxu"},
                                       {"convert"},
                                       {"convert", "a", "b"},
-                                      {"dump", "a.lxu"}};
+                                      {"dump", "a.lxu"},
+                                      {"wordlist", "dump"},
+                                      {"wordlist", "export", "a.lxa"},
+                                      {"wordlist", "export", "a.lxa", "b.lxu", "--notes"},
+                                      {"wordlist", "export", "a.lxa", "b.lxu", "--notes", "a", "--notes", "b"},
+                                      {"wordlist", "export", "a.lxa", "b.lxu", "--description", QString(101, 'x')}};
     for (const QStringList &args : cases) {
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.exitCode, 2) << qPrintable(args.join(' '));
@@ -215,4 +221,55 @@ TEST(LexitorTool, ConvertFailsWhenAnOldUnitCouldNotBeConverted) {
     EXPECT_TRUE(run.out.contains("not converted: bob/bad.lxu\n")) << qPrintable(run.out);
     EXPECT_TRUE(run.out.contains("converted files: 1\n")) << qPrintable(run.out);
     EXPECT_EQ(readBytes(root + "/bob/bad.lxu"), undecodable);
+}
+
+TEST(LexitorTool, WordListDumpPrintsEverySlot) {
+    const ToolRun run = runTool({"wordlist", "dump", fixture("words.lxa")});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    const QJsonObject expected{{"status", "ok"},
+                               {"entries", QJsonArray{voc("caf\u00e9", "Kaffee", "ka'fe", "m."), voc("", "ohne Wort"),
+                                                      voc("vache", "Kuh")}}};
+    EXPECT_EQ(QJsonDocument::fromJson(run.out.toUtf8()).object(), expected) << qPrintable(run.out);
+
+    QTemporaryDir tmp;
+    const QString damaged = tmp.filePath("damaged.lxa");
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"v1.00\"\r\n\"caf\x81<;>x<;><;>\"\r\n");
+    }
+    for (const QString &path : {damaged, tmp.filePath("missing.lxa")}) {
+        const ToolRun failed = runTool({"wordlist", "dump", path});
+        EXPECT_EQ(failed.exitCode, 1) << qPrintable(path);
+        const QJsonObject emptyList{{"status", "failed"}, {"entries", QJsonArray{voc("", "")}}};
+        EXPECT_EQ(QJsonDocument::fromJson(failed.out.toUtf8()).object(), emptyList) << qPrintable(failed.out);
+        EXPECT_FALSE(failed.err.isEmpty());
+    }
+}
+
+TEST(LexitorTool, WordListExportWritesAUnitDatedToday) {
+    QTemporaryDir tmp;
+    const QString out = tmp.filePath("Kaffee.lxu");
+    const QDate before = QDate::currentDate();
+    const ToolRun run = runTool({"wordlist", "export", fixture("words.lxa"), tmp.filePath("Kaffee"), "--notes",
+                                 "erste\nzweite", "--description", "Im Caf\u00e9"});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    EXPECT_EQ(run.out, "exported: " + out + "\n");
+    // The unit is dated the day the run began, or the next one when it passed midnight.
+    const QDate today = readBytes(out).contains(before.toString("dd.MM.yyyy").toLatin1()) ? before : QDate::currentDate();
+    const QByteArray expected = "\"v1.00\"\r\n\"i0;" + today.toString("dd.MM.yyyy").toLatin1() +
+                                ";2;00.00.0000\"\r\n"
+                                "\"i1;Im Caf\xe9\"\r\n"
+                                "\"i2;erste#zweite\"\r\n"
+                                "\"1<;>M<;>caf\xe9<;>Kaffee<;>ka'fe<;>m.\"\r\n"
+                                "\"3<;>M<;>vache<;>Kuh<;><;>\"\r\n";
+    EXPECT_EQ(readBytes(out), expected);
+
+    // An existing unit is not replaced.
+    const ToolRun again = runTool({"wordlist", "export", fixture("words.lxa"), out});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(readBytes(out), expected);
+    const ToolRun missing = runTool({"wordlist", "export", tmp.filePath("none.lxa"), tmp.filePath("x.lxu")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(tmp.filePath("x.lxu")));
 }

@@ -1,4 +1,4 @@
-// lexitor-tool: looking into and converting unit files from the command line.
+// lexitor-tool: looking into and converting unit files and word lists from the command line.
 //
 //   lexitor-tool unit dump FILE        the loaded unit as one JSON object
 //   lexitor-tool unit check FILE...    whether each file loads cleanly, line by line
@@ -8,11 +8,19 @@
 //                      [--required all|one|PERCENT]
 //                                      how a typed input is judged against an answer, as
 //                                      one JSON object {"outcome", "missing", "wrong"}
+//   lexitor-tool wordlist dump FILE    the word list as one JSON object {"status", "entries"},
+//                                      every slot in order (the empty list is one empty slot)
+//   lexitor-tool wordlist export FILE OUT.lxu [--description D] [--notes N]
+//                                      writes the word list as a unit dated today, as the
+//                                      Assistant exports it; an existing OUT is not replaced
 //
 // Exit status: 0 when everything is fine, 1 when a file has a problem (or the answer to
 // judge against has no meaning), 2 for bad arguments.
 // Reports of failures go to standard error.
 
+#include "assistant/collector/AutoInsertFilter.h"
+#include "assistant/collector/WordListExport.h"
+#include "assistant/collector/WordListFile.h"
 #include "shared/settings/SingleInstance.h"
 #include "shared/text/Numbers.h"
 #include "trainer/study/AnswerCheck.h"
@@ -20,6 +28,7 @@
 #include "trainer/units/UnitStore.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +56,10 @@ int usage() {
                        "       lexitor-tool unit check FILE...\n"
                        "       lexitor-tool convert DIR\n"
                        "       lexitor-tool judge --answer TEXT --input TEXT [--to-optional] [--brackets-optional]\n"
-                       "                          [--required all|one|PERCENT]   (PERCENT: 0 to 100)\n"));
+                       "                          [--required all|one|PERCENT]   (PERCENT: 0 to 100)\n"
+                       "       lexitor-tool wordlist dump FILE\n"
+                       "       lexitor-tool wordlist export FILE OUT.lxu [--description D] [--notes N]\n"
+                       "                          (D: at most 100 characters, N: at most 1000)\n"));
     return 2;
 }
 
@@ -259,6 +271,76 @@ int judge(const QStringList &args) {
     return 0;
 }
 
+int wordListDump(const QString &path) {
+    const WordListLoadResult loaded = File_LoadLXA(path);
+    QJsonArray entries;
+    for (const WordEntry &entry : loaded.list.entries())
+        entries.append(fieldsOf(entry));
+    const bool ok = loaded.status == WordListLoadStatus::Ok;
+    const QJsonObject document{{QStringLiteral("status"), ok ? QStringLiteral("ok") : QStringLiteral("failed")},
+                               {QStringLiteral("entries"), entries}};
+    out(QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)));
+    if (ok)
+        return 0;
+    err(path + QStringLiteral(": ") + loaded.message + u'\n');
+    return 1;
+}
+
+QString exportProblem(const WordListExportResult &result) {
+    switch (result.status) {
+    case WordListExportStatus::Ok:
+        break;
+    case WordListExportStatus::InvalidName:
+        return QStringLiteral("the name is no valid file name");
+    case WordListExportStatus::Refused:
+    case WordListExportStatus::Exists:
+        return QStringLiteral("the file exists; it is not replaced");
+    case WordListExportStatus::WriteProtected:
+        return QStringLiteral("the file is write-protected: ") + result.message;
+    case WordListExportStatus::Failed:
+        return result.message;
+    }
+    return {};
+}
+
+// lexitor-tool wordlist export: the arguments behind "export", the two options in any
+// order after the two paths, each at most once.
+int wordListExport(const QStringList &args) {
+    if (args.size() < 2)
+        return usage();
+    std::optional<QString> description;
+    std::optional<QString> notes;
+    for (qsizetype i = 2; i < args.size(); i += 2) {
+        if (i + 1 >= args.size())
+            return usage();
+        if (args[i] == QLatin1String("--description") && !description)
+            description = args[i + 1];
+        else if (args[i] == QLatin1String("--notes") && !notes)
+            notes = args[i + 1];
+        else
+            return usage();
+    }
+    if (Text_VisibleLength(description.value_or(QString())) > kExportDescriptionMaxLength ||
+        Text_VisibleLength(notes.value_or(QString())) > kExportNotesMaxLength)
+        return usage();
+
+    const WordListLoadResult loaded = File_LoadLXA(args[0]);
+    if (loaded.status != WordListLoadStatus::Ok) {
+        err(args[0] + QStringLiteral(": ") + loaded.message + u'\n');
+        return 1;
+    }
+    const QFileInfo target(args[1]);
+    const WordListExportResult exported =
+        File_ExportLXAToLXU(target.path(), target.fileName(), loaded.list, description.value_or(QString()),
+                            notes.value_or(QString()), QDate::currentDate(), QString(), false);
+    if (exported.status != WordListExportStatus::Ok) {
+        err(exported.path + QStringLiteral(": ") + exportProblem(exported) + u'\n');
+        return 1;
+    }
+    out(QStringLiteral("exported: ") + exported.path + u'\n');
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -272,6 +354,10 @@ int main(int argc, char **argv) {
         return unitCheck(args.mid(2));
     if (args.size() == 2 && args[0] == QLatin1String("convert"))
         return convert(args[1]);
+    if (args.size() == 3 && args[0] == QLatin1String("wordlist") && args[1] == QLatin1String("dump"))
+        return wordListDump(args[2]);
+    if (args.size() >= 2 && args[0] == QLatin1String("wordlist") && args[1] == QLatin1String("export"))
+        return wordListExport(args.mid(2));
     if (!args.isEmpty() && args[0] == QLatin1String("judge"))
         return judge(args.mid(1));
     return usage();
