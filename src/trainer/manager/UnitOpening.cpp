@@ -133,6 +133,18 @@ void Files_AddUnitToTest(TestUnitList &list, const QString &unitPath, bool onlyU
         TestUnitList_Add(list, StudyListEntry{unitPath, false});
 }
 
+void Files_RenewReplacedUnit(const QString &path, const QString &procedure, const UnitOpeningContext &context,
+                             UnitOpeningPort &port) {
+    const QString lx1 = FileLXU_LX1Path(path);
+    if (!port.records_Renew(Path_RelativeToDataRoot(path, context.DataRoot),
+                            Path_RelativeToDataRoot(lx1, context.DataRoot)))
+        Error_Report(QStringLiteral("The learning records of the unit could not be renewed."), procedure,
+                     QStringLiteral("FileName=") + path, false);
+    if (File_Exists(lx1) && Manager_WriteAllowed(lx1, context.DataRoot, context.UserName) && !QFile::remove(lx1))
+        Error_Report(QStringLiteral("The file of unknown words of the replaced unit could not be removed."),
+                     procedure, QStringLiteral("FileName=") + lx1, false);
+}
+
 QString Files_OverwriteQuestion(const QString &path) {
     return LangText(561) + QStringLiteral(" \"") + Path_GetFileName(path) + QStringLiteral("\" ") +
            LangText(562);
@@ -190,16 +202,8 @@ UnitSaveOutcome Files_SaveUnit(const QString &path, bool overwriteQuestion, int 
     }
 
     const QString stored = Path_RelativeToDataRoot(path, context.DataRoot);
-    if (renew) {
-        const QString lx1 = FileLXU_LX1Path(path);
-        if (!port.records_Renew(stored, Path_RelativeToDataRoot(lx1, context.DataRoot)))
-            Error_Report(QStringLiteral("The learning records of the unit could not be renewed."), procedure,
-                         detail, false);
-        if (File_Exists(lx1) && Manager_WriteAllowed(lx1, context.DataRoot, context.UserName) &&
-            !QFile::remove(lx1))
-            Error_Report(QStringLiteral("The file of unknown words of the replaced unit could not be removed."),
-                         procedure, QStringLiteral("FileName=") + lx1, false);
-    }
+    if (renew)
+        Files_RenewReplacedUnit(path, procedure, context, port);
     if (context.Editor) {
         context.Editor->FileName = stored;
         context.Editor->Info = info;

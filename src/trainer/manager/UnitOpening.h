@@ -105,6 +105,12 @@ enum class UnitSaveOutcome {
 UnitSaveOutcome Files_SaveUnit(const QString &path, bool overwriteQuestion, int overwriteTendDataMode,
                                const UnitOpeningContext &context, UnitOpeningPort &port);
 
+// After a unit file was replaced by other content: the learning records of the unit and of
+// its ".lx1" are removed, and the old ".lx1" file with them (it held the words of the
+// replaced content). Failures are reported under procedure.
+void Files_RenewReplacedUnit(const QString &path, const QString &procedure, const UnitOpeningContext &context,
+                             UnitOpeningPort &port);
+
 // The text of the overwrite question: text 561, a blank, the file name in double quotes,
 // a blank, text 562.
 QString Files_OverwriteQuestion(const QString &path);
