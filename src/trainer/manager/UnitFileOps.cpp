@@ -18,7 +18,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -126,10 +125,7 @@ QString FileOps_Lx1Path(const QString &unitPath) {
 }
 
 bool FileOps_SameFile(const QString &a, const QString &b) {
-    struct stat sa {}, sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return Path_IsSameFile(a, b);
 }
 
 namespace {
