@@ -6,6 +6,7 @@
 #include "shared/files/Paths.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/text/Blanks.h"
+#include "trainer/units/TextFilter.h"
 #include "trainer/units/UnitVersions.h"
 #include "trainer/units/VocTable.h"
 
@@ -16,6 +17,23 @@ FileDialogExportTexts FileDialog_ExportTexts(const QString &description, const Q
     texts.Description = QString(description).replace(u'"', u'\'').left(100);
     texts.Notes = Text_EncodeLineBreaks(QString(notes).replace(u'"', u'\'')).left(1000);
     return texts;
+}
+
+QString FileDialog_CleanExportBox(const QString &text, bool notes, bool *refused) {
+    const TextFieldRule &rule = notes ? TextField_Intro : TextField_Description;
+    bool dropped = false;
+    QString clean = TextFilter_CleanPasted(text, rule, &dropped);
+    const qsizetype before = clean.size();
+    clean.remove(u'#');
+    if (clean.size() != before)
+        dropped = true;
+    if (clean.size() > rule.maxLength) {
+        clean.truncate(rule.maxLength);
+        dropped = true;
+    }
+    if (refused)
+        *refused = dropped;
+    return clean;
 }
 
 FileHandler::FileHandler(FileDialogRequest request, FileDialogAsk &ask, FileDialogActions *actions)
@@ -118,6 +136,7 @@ void FileHandler::updateControls() {
 void FileHandler::Files_LoadList() {
     m_entries = ::Files_LoadList(m_folder, purpose().Pattern, m_request.TimeFormatId,
                                  insideOnly() ? m_request.UserDir : QString());
+    ++m_listVersion;
     m_selected = -1;
     m_controls.FileName.clear();
     updateControls();
@@ -157,6 +176,7 @@ void FileHandler::cutFile() {
         return;
     m_clipboard = {path, FileClipOperation::Move};
     m_entries.removeAt(m_selected);
+    ++m_listVersion;
     m_selected = -1;
     m_controls.FileName.clear();
     updateControls();

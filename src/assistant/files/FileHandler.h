@@ -71,6 +71,13 @@ struct FileDialogExportTexts {
 };
 FileDialogExportTexts FileDialog_ExportTexts(const QString &description, const QString &notes);
 
+// The text of the description box (notes false) or the notes box as it may stand, after
+// anything was typed, pasted or dropped into it: a double quote becomes "'", a "#" (the
+// unit file's line break) and any character a unit file cannot hold are dropped, the
+// description ends at a line break, and the text is cut to 100 or 1000 characters.
+// refused is set when something was dropped or cut off.
+QString FileDialog_CleanExportBox(const QString &text, bool notes, bool *refused);
+
 // Toolbar buttons (1 to 12; 3, 7 and 11 are separators).
 enum FileDialogButton : int {
     ButtonBack = 1,
@@ -106,6 +113,8 @@ public:
     const QString &folder() const { return m_folder; }
     const QStringList &history() const { return m_history; }
     const QList<FileListEntry> &entries() const { return m_entries; }
+    // Counts the changes of entries(), so that a window refills its list only then.
+    int listVersion() const { return m_listVersion; }
     int selected() const { return m_selected; }
     const FileHandlerControls &controls() const { return m_controls; }
     const FileClipboard &fileClipboard() const { return m_clipboard; }
@@ -162,6 +171,7 @@ private:
     QStringList m_history;
     QList<FileListEntry> m_entries;
     int m_selected = -1;
+    int m_listVersion = 0;
     FileClipboard m_clipboard;
     FileHandlerControls m_controls;
     FileDialogResult m_result;
