@@ -416,7 +416,11 @@ void frmFileHandler::run(void (FileHandler::*call)()) {
 void frmFileHandler::folderClicked(const QModelIndex &index) {
     if (m_showing || !index.isValid())
         return;
-    m_handler->folderChosen(m_folders->filePath(m_folderFilter->mapToSource(index)));
+    folderChosen(m_folders->filePath(m_folderFilter->mapToSource(index)));
+}
+
+void frmFileHandler::folderChosen(const QString &folder) {
+    m_handler->folderChosen(folder);
     showState();
 }
 

@@ -52,6 +52,8 @@ public:
     QAction *toolButton(int number) const;
     FileListView view() const { return m_view; }
     void setView(FileListView view);
+    // Shows folder as if it was chosen in the folder tree (refused as there).
+    void folderChosen(const QString &folder);
     // The file list as the view shown shows it.
     QAbstractItemView *fileList() const;
 
