@@ -45,36 +45,21 @@ std::optional<QString> askName(FileDialogAsk &ask, int prompt, int title, const 
     return name;
 }
 
-// A copy of source written beside target, which then takes target's place.
-bool copyOver(const QString &source, const QString &target, int *error) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = errno;
-        return false;
-    }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        *error = errno ? errno : EIO;
-        return false;
-    }
-    // A link in the target's place is replaced itself, not the file it points at.
+// A copy of source written beside target, which then takes target's place. A link in the
+// target's place is replaced itself, not the file it points at.
+bool copyOver(const QString &source, const QString &target, QString *error) {
     if (isLink(target) && !QFile::remove(target)) {
-        *error = errno;
+        *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    errno = 0;
-    if (!AtomicFile_Replace(target, bytes)) {
-        *error = errno ? errno : EIO;
-        return false;
-    }
-    return true;
+    return AtomicFile_CopyOver(source, target, error);
 }
 
-void reportPaste(const FileClipboard &clipboard, const QString &target, int error) {
+void reportPaste(const FileClipboard &clipboard, const QString &target, const QString &detail) {
     Error_Report(QStringLiteral("An error occurred while processing a file:\nSource file: ") + clipboard.Source +
                      QStringLiteral("\nDestination file: ") + target + QStringLiteral("\nProcess: ") +
                      QString::number(int(clipboard.Operation)),
-                 QStringLiteral("frmFileHandler.File_Paste()"), errorDetail(error), false);
+                 QStringLiteral("frmFileHandler.File_Paste()"), detail, false);
 }
 
 } // namespace
@@ -180,7 +165,7 @@ FileOpOutcome File_Paste(const FileClipboard &clipboard, const QString &folder, 
                         MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
             return FileOpOutcome::Nothing;
         if (QFileInfo(target).isDir() && !isLink(target)) {
-            reportPaste(clipboard, target, EISDIR);
+            reportPaste(clipboard, target, errorDetail(EISDIR));
             return FileOpOutcome::Failed;
         }
         if (!clearProtection(target)) {
@@ -188,23 +173,24 @@ FileOpOutcome File_Paste(const FileClipboard &clipboard, const QString &folder, 
             return FileOpOutcome::Failed;
         }
     }
-    int error = 0;
     if (clipboard.Operation == FileClipOperation::Move) {
         // One step on the same file system: the target is replaced or stays as it was.
         if (std::rename(QFile::encodeName(clipboard.Source).constData(), QFile::encodeName(target).constData()) == 0)
             return FileOpOutcome::Done;
         if (errno != EXDEV) {
-            reportPaste(clipboard, target, errno);
+            reportPaste(clipboard, target, errorDetail(errno));
             return FileOpOutcome::Failed;
         }
     }
+    QString error;
+    errno = 0;
     if (!copyOver(clipboard.Source, target, &error)) {
-        reportPaste(clipboard, target, error);
+        reportPaste(clipboard, target, QStringLiteral("Error #%1: %2").arg(errno).arg(error));
         return FileOpOutcome::Failed;
     }
     if (clipboard.Operation == FileClipOperation::Move && !QFile::remove(clipboard.Source)) {
         // The file arrived; the source stays where it was, so nothing is lost.
-        reportPaste(clipboard, target, errno);
+        reportPaste(clipboard, target, errorDetail(errno));
         return FileOpOutcome::Failed;
     }
     return FileOpOutcome::Done;

@@ -53,17 +53,7 @@ FileOpsOutcome sourceMissing(const QString &path) {
 
 // Copies source to a temporary file beside target, which then takes target's place.
 bool copyOver(const QString &source, const QString &target, QString *error) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
-        return false;
-    }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        *error = in.errorString();
-        return false;
-    }
-    return AtomicFile_Replace(target, bytes, error);
+    return AtomicFile_CopyOver(source, target, error);
 }
 
 bool removeFile(const QString &path, QString *error) {

@@ -3,6 +3,7 @@
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/InputBox.h"
 #include "shared/ui/Twips.h"
 #include "trainer/units/VocTable.h"
 
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -107,16 +107,7 @@ class frmFileHandler::DialogAsk : public FileDialogAsk {
 public:
     explicit DialogAsk(QWidget &dialog) : m_dialog(dialog) {}
     std::optional<QString> askText(const QString &prompt, const QString &title, const QString &proposed) override {
-        QInputDialog box(&m_dialog);
-        box.setObjectName(QStringLiteral("InputBox"));
-        box.setWindowTitle(title);
-        box.setLabelText(prompt);
-        box.setTextValue(proposed);
-        box.setOkButtonText(LangText(0));
-        box.setCancelButtonText(LangText(1));
-        if (box.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return box.textValue();
+        return InputBox_Ask(&m_dialog, prompt, title, proposed);
     }
 
 private:
