@@ -3,6 +3,7 @@
 
 #include "assistant/files/widgets/frmFileHandler.h"
 
+#include "shared/lang/LanguagePack.h"
 #include "shared/ui/Twips.h"
 #include "support/NumberedTexts.h"
 #include "support/Recorders.h"
@@ -237,6 +238,29 @@ private slots:
         QCOMPARE(listed(dialog), QStringList{"words.lxa"});
         clickFile(dialog, QStringLiteral("words.lxa"));
         QCOMPARE(dialog.txtFileName->text(), QStringLiteral("words.lxa"));
+    }
+
+    // With LEXITOR_SCREENSHOT_DIR set: the dialog for each purpose in both packs.
+    void screenshots() {
+        const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("LEXITOR_SCREENSHOT_DIR not set");
+        for (const QString lang : {QStringLiteral("german"), QStringLiteral("english")}) {
+            QVERIFY(LanguagePack_Load(QStringLiteral(LEXITOR_PROGRAM_DIR "/") + lang + QStringLiteral(".lng")).ok);
+            for (int purpose = 1; purpose <= 5; ++purpose) {
+                FileDialogRequest r = request(purpose);
+                r.ExportDescription = QStringLiteral("Words of the week");
+                r.ExportNotes = QStringLiteral("Learn them first.#Then the phrases.");
+                frmFileHandler dialog(r);
+                dialog.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                if (purpose != PurposeSaveWordList && purpose != PurposeExportUnit)
+                    clickFile(dialog, listed(dialog).value(0));
+                QTest::qWait(100);
+                dialog.grab().save(QDir(dir).filePath(lang + QStringLiteral("-assistant-files-%1.png").arg(purpose)));
+            }
+        }
+        installNumberedTexts(2470);
     }
 };
 

@@ -278,6 +278,7 @@ void frmFileHandler::buildControls() {
         auto *notesLabel = new QLabel(Frame);
         notesLabel->setObjectName(QStringLiteral("LblNotes"));
         txtNotes = new QPlainTextEdit(Frame);
+        txtNotes->setFixedHeight(Twips_ToPixels(1100));
         txtNotes->setPlainText(
             FileDialog_CleanExportBox(Text_DecodeLineBreaks(request.ExportNotes), true, nullptr));
         notesLabel->setBuddy(txtNotes);
