@@ -312,8 +312,8 @@ void frmFileHandler::Texts_Set() {
         toolButton(buttons[i])->setToolTip(LangText(tips[i]));
         toolButton(buttons[i])->setText(LangText(tips[i]));
     }
-    cmdView->setToolTip(LangText(2467));
-    static constexpr TextNoRun viewTexts(2463, 4); // large icons, small icons, list, details
+    cmdView->setToolTip(LangText(988));
+    static constexpr TextNoRun viewTexts(989, 4); // large icons, small icons, list, details
     const QList<QAction *> views = cmdView->menu()->actions();
     for (int i = 0; i < views.size(); ++i)
         views[i]->setText(LangText(viewTexts[i]));
