@@ -1,5 +1,7 @@
 #include "shared/files/AtomicFile.h"
 
+#include <QFile>
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -118,6 +120,22 @@ void AtomicFileWriter::cancel() {
         m_file.cancelWriting();
     if (m_file.isOpen())
         m_file.commit(); // with writing cancelled this only discards the temporary file
+}
+
+bool AtomicFile_CopyOver(const QString &source, const QString &target, QString *error) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    return AtomicFile_Replace(target, bytes, error);
 }
 
 bool AtomicFile_Replace(const QString &path, QByteArrayView content, QString *error,

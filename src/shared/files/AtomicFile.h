@@ -47,6 +47,11 @@ private:
 bool AtomicFile_Replace(const QString &path, QByteArrayView content, QString *error = nullptr,
                         AtomicLinkTarget links = AtomicLinkTarget::Refuse);
 
+// Copies the file source to a temporary file beside target, which then takes target's
+// place (a link in target's place is refused, as above); on failure target stays as it
+// was and error says why.
+bool AtomicFile_CopyOver(const QString &source, const QString &target, QString *error = nullptr);
+
 // Gives the owner write permission on an existing file; true when the file does not
 // exist or is writable by its owner now. A link is never changed, nor what it points at:
 // false with ELOOP. On failure error (when given) holds the errno, otherwise 0.

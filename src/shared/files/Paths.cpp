@@ -1,8 +1,11 @@
 #include "shared/files/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 QString Path_ToStored(QStringView nativeRelative) {
     QString s = nativeRelative.toString();
@@ -84,6 +87,13 @@ bool Path_IsInside(const QString &path, const QString &dir) {
         if (childParts[i] != parentParts[i])
             return false;
     return true;
+}
+
+bool Path_IsSameFile(const QString &a, const QString &b) {
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 QString Path_GetFileName(QStringView path) {

@@ -31,5 +31,8 @@ QString Path_FromDataRoot(QStringView stored, const QString &dataRoot);
 // anywhere on the path gives false: a write through it would land where the link points.
 bool Path_IsInside(const QString &path, const QString &dir);
 
+// True when both paths name the same existing file or folder (also through a link).
+bool Path_IsSameFile(const QString &a, const QString &b);
+
 // The text behind the last "/" or "\", or the whole path when it has neither.
 QString Path_GetFileName(QStringView path);

@@ -18,7 +18,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -54,17 +53,7 @@ FileOpsOutcome sourceMissing(const QString &path) {
 
 // Copies source to a temporary file beside target, which then takes target's place.
 bool copyOver(const QString &source, const QString &target, QString *error) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
-        return false;
-    }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        *error = in.errorString();
-        return false;
-    }
-    return AtomicFile_Replace(target, bytes, error);
+    return AtomicFile_CopyOver(source, target, error);
 }
 
 bool removeFile(const QString &path, QString *error) {
@@ -126,10 +115,7 @@ QString FileOps_Lx1Path(const QString &unitPath) {
 }
 
 bool FileOps_SameFile(const QString &a, const QString &b) {
-    struct stat sa {}, sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return Path_IsSameFile(a, b);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/InputBox.h"
 #include "shared/ui/Twips.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
 #include "trainer/manager/widgets/ManagerViews.h"
@@ -17,7 +18,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -89,16 +89,7 @@ public:
     }
     void editor_ShowFileName() override { m_outer.editor_ShowFileName(); }
     std::optional<QString> askText(const QString &prompt, const QString &title, const QString &defaultText) override {
-        QInputDialog box(&m_dialog);
-        box.setObjectName(QStringLiteral("InputBox"));
-        box.setWindowTitle(title);
-        box.setLabelText(prompt);
-        box.setTextValue(defaultText);
-        box.setOkButtonText(LangText(0));
-        box.setCancelButtonText(LangText(1));
-        if (box.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return box.textValue();
+        return InputBox_Ask(&m_dialog, prompt, title, defaultText);
     }
     void paths_Moved(const QString &oldStored, const QString &newStored) override {
         m_outer.paths_Moved(oldStored, newStored);
