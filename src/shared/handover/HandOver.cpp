@@ -1,0 +1,60 @@
+#include "shared/handover/HandOver.h"
+
+#include "shared/files/Paths.h"
+#include "shared/handover/HandOverToken.h"
+#include "shared/handover/TaskLine.h"
+#include "shared/lang/LangTexts.h"
+
+namespace {
+
+int slotOf(const QList<UserSettings> &users, const QString &name) {
+    for (qsizetype slot = 1; slot < users.size(); ++slot)
+        if (users[slot].Name == name)
+            return int(slot);
+    return 0;
+}
+
+} // namespace
+
+HandOverIntake Prog_GetParams(const QString &paramsFile, SettingsStore &store, const QList<UserSettings> &users,
+                              const QDateTime &now) {
+    HandOverIntake intake;
+    const ParamsFileTake take = ParamsFile_Take(paramsFile);
+    intake.Status = take.Status;
+    intake.Error = take.Error;
+    if (take.Status != ParamsFileStatus::Taken)
+        return intake;
+
+    const TaskLine line = TaskLine_Parse(take.Line);
+    const int slot = line.User.isEmpty() ? 0 : slotOf(users, line.User);
+    if (slot == 0)
+        return intake;
+    intake.User = line.User;
+    intake.Slot = slot;
+    intake.LoginApproved = HandOverToken_Accept(store, slot, line.Token, now);
+    intake.LearningTasks = line.LearningTasks;
+    intake.TestTasks = line.TestTasks;
+    return intake;
+}
+
+bool HandOver_TasksBelongTo(const HandOverIntake &intake, const QString &loggedInName) {
+    return intake.Slot > 0 && !loggedInName.isEmpty() && intake.User == loggedInName;
+}
+
+QStringList HandOver_KeepInsideUserDir(QList<HandOverTask> &tasks, const QString &userDir) {
+    QStringList notes;
+    for (qsizetype i = 0; i < tasks.size();) {
+        const TaskUnit unit = TaskUnit_Resolve(tasks[i].UnitPath);
+        if (!unit.Path.isEmpty() && Path_IsInside(unit.Path, userDir)) {
+            ++i;
+            continue;
+        }
+        notes.append(HandOver_DroppedNote(tasks[i].UnitPath));
+        tasks.removeAt(i);
+    }
+    return notes;
+}
+
+QString HandOver_DroppedNote(const QString &unitPath) {
+    return LangText(2480).arg(unitPath);
+}
