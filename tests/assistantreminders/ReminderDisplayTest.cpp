@@ -1,6 +1,7 @@
 #include "assistant/reminders/ModalWindows.h"
 #include "assistant/reminders/ReminderDisplay.h"
 #include "assistant/reminders/ReminderHandOver.h"
+#include "ReminderSamples.h"
 #include "shared/handover/TaskLine.h"
 #include "shared/lang/LangTexts.h"
 
@@ -11,25 +12,6 @@
 namespace {
 
 const WallClock kNow{QDate(2026, 5, 6), QTime(10, 15, 30)};
-
-Reminder once(const char *date, const char *time, const char *description) {
-    Reminder r;
-    r.Active = 1;
-    r.Kind = ReminderOnce;
-    r.OnceDate = date;
-    r.OnceTime = time;
-    r.Description = description;
-    return r;
-}
-
-Reminder regular(int dayCode, const char *time, const char *description) {
-    Reminder r;
-    r.Kind = ReminderRegular;
-    r.DayCode = dayCode;
-    r.RegularTime = time;
-    r.Description = description;
-    return r;
-}
 
 class ReminderDisplayTest : public ::testing::Test {
 protected:
@@ -46,10 +28,10 @@ protected:
 // reminders (oldest first), those ahead, the regular ones, those without a time.
 TEST_F(ReminderDisplayTest, SortKeysOrderTheListChronologically) {
     const QList<Reminder> list{
-        regular(9, "07:00", "day 3"),          once("07.05.2026", "08:00", "tomorrow"),
-        once("06.05.2026", "10:15", "now"),    once("01.05.2026", "09:00", "long ago"),
-        regular(2, "18:30", "Wednesday"),      once("31.02.2026", "10:00", "broken"),
-        once("06.05.2026", "10:16", "next"),   once("06.05.2026", "09:59", "an hour ago"),
+        sampleRegular(9, "07:00", "day 3", 0),          sampleOnce("07.05.2026", "08:00", "tomorrow"),
+        sampleOnce("06.05.2026", "10:15", "now"),    sampleOnce("01.05.2026", "09:00", "long ago"),
+        sampleRegular(2, "18:30", "Wednesday", 0),      sampleOnce("31.02.2026", "10:00", "broken"),
+        sampleOnce("06.05.2026", "10:16", "next"),   sampleOnce("06.05.2026", "09:59", "an hour ago"),
     };
     const QList<ReminderListLine> lines = Appointments_ListLines(list, kNow, 0);
     ASSERT_EQ(lines.size(), list.size());
@@ -73,17 +55,17 @@ TEST_F(ReminderDisplayTest, SortKeysOrderTheListChronologically) {
 }
 
 TEST_F(ReminderDisplayTest, DatesAndTimesShowByFormat) {
-    EXPECT_EQ(Appointments_ListLines({once("07.05.2026", "18:00", "x")}, kNow, 2)[0].DateTime, "5/7/2026 6:00 PM");
+    EXPECT_EQ(Appointments_ListLines({sampleOnce("07.05.2026", "18:00", "x")}, kNow, 2)[0].DateTime, "5/7/2026 6:00 PM");
     EXPECT_EQ(Appoint_GetDateAndTime(2, "18:30", 2), "T958 6:30 PM");
     EXPECT_EQ(Appoint_GetDateAndTime(6, "07:00", 0), "T962 07:00");
     EXPECT_EQ(Appoint_GetDateAndTime(21, "07:00", 1), "15. 07:00");
 
-    const Reminder weekly = regular(2, "18:30", "w");
+    const Reminder weekly = sampleRegular(2, "18:30", "w");
     const Announcement due{1, DueState::DueNow, QDate(2026, 5, 6)};
     EXPECT_EQ(Notification_DateTimeLine(weekly, due, 1), "06/05/2026 - 18:30");
     EXPECT_EQ(Notification_HeadingText(DueState::DueNow), 948);
     EXPECT_EQ(Notification_HeadingText(DueState::Overdue), 949);
-    EXPECT_TRUE(Notification_OffersRemoval(once("07.05.2026", "08:00", "x")));
+    EXPECT_TRUE(Notification_OffersRemoval(sampleOnce("07.05.2026", "08:00", "x")));
     EXPECT_FALSE(Notification_OffersRemoval(weekly));
 }
 

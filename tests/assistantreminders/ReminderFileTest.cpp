@@ -1,7 +1,9 @@
 #include "assistant/reminders/ReminderFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -158,6 +160,24 @@ TEST_F(ReminderFileTest, MissingLinkedOrUnwritableFilesSayWhy) {
     writeBytes(path, "v1.00\r\n");
     EXPECT_FALSE(AppointmentsFile_Save(path, {foreign}, "1.00"));
     EXPECT_EQ(readBytes(path), "v1.00\r\n") << "the old file stays as it was";
+}
+
+TEST_F(ReminderFileTest, FailedWriteLeavesTheOldFileOrNone) {
+    QList<Reminder> many(200, regularOnWednesday());
+    {
+        FileSizeLimit limit(64);
+        QString error;
+        EXPECT_FALSE(AppointmentsFile_Save(path, many, "1.00", &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path)) << "no empty file stays behind";
+
+    writeBytes(path, "v1.00\r\n");
+    {
+        FileSizeLimit limit(64);
+        EXPECT_FALSE(AppointmentsFile_Save(path, many, "1.00"));
+    }
+    EXPECT_EQ(readBytes(path), "v1.00\r\n");
 }
 
 TEST(ReminderList, DeletingRenumbersTheRestAndKeysNameTheNumber) {

@@ -59,8 +59,9 @@ TEST(TakeOver, RulesInTheirOrder) {
         const int textNo = Appoint_RefreshOK(list, Reminder_New("06.05.2026"), c.input, 0, kNow, c.format);
         EXPECT_EQ(textNo, c.textNo) << c.name;
         EXPECT_EQ(list.size(), textNo == 0 ? 3 : 2) << c.name;
-        if (textNo != 0)
+        if (textNo != 0) {
             EXPECT_EQ(list, before) << c.name;
+        }
     }
 }
 

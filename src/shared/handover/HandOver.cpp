@@ -44,8 +44,12 @@ bool HandOver_TasksBelongTo(const HandOverIntake &intake, const QString &loggedI
 QStringList HandOver_KeepInsideUserDir(QList<HandOverTask> &tasks, const QString &userDir) {
     QStringList notes;
     for (qsizetype i = 0; i < tasks.size();) {
-        const TaskUnit unit = TaskUnit_Resolve(tasks[i].UnitPath);
-        if (!unit.Path.isEmpty() && Path_IsInside(unit.Path, userDir)) {
+        // A "*" task studies the ".lx1" file and writes its results to the unit beside it.
+        const QString &path = tasks[i].UnitPath;
+        const TaskUnit unit = TaskUnit_Resolve(path);
+        const bool inside = !unit.Path.isEmpty() && Path_IsInside(unit.Path, userDir) &&
+                            (!unit.OnlyUnknown || Path_IsInside(path.chopped(1), userDir));
+        if (inside) {
             ++i;
             continue;
         }

@@ -37,7 +37,7 @@ HandOverIntake Prog_GetParams(const QString &paramsFile, SettingsStore &store, c
 // learner the line named.
 bool HandOver_TasksBelongTo(const HandOverIntake &intake, const QString &loggedInName);
 
-// Keeps the tasks whose unit (the ".lx1" file for a path ending in "*") lies inside the
+// Keeps the tasks whose unit (and for a path ending in "*" also its ".lx1" file) lies inside the
 // logged-in learner's own folder, by canonical paths compared exactly (links resolved, so
 // a link inside that leads out counts as outside). Every other task is removed; the
 // returned notes (text 2480, one per removed task, in order) say which units were dropped.
