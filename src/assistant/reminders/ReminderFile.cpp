@@ -2,6 +2,7 @@
 
 #include "assistant/reminders/ReminderTime.h"
 #include "shared/files/PrivateFile.h"
+#include "shared/settings/AppSettings.h"
 #include "shared/text/Cp1252.h"
 #include "shared/text/Numbers.h"
 #include "shared/text/TextFile.h"
@@ -95,7 +96,7 @@ ReminderFileLoad failed(const QString &error) {
 } // namespace
 
 QString ReminderFile_Path(const QString &dataRoot, const QString &userName) {
-    return dataRoot + u'/' + userName + QStringLiteral(".lxp");
+    return dataRoot + u'/' + userName + DataRoot_ReminderFileSuffix();
 }
 
 QList<Reminder> ReminderFile_Parse(const QStringList &lines) {
