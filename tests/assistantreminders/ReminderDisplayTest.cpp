@@ -2,7 +2,9 @@
 #include "assistant/reminders/ReminderDisplay.h"
 #include "assistant/reminders/ReminderHandOver.h"
 #include "ReminderSamples.h"
+#include "shared/handover/HandOverToken.h"
 #include "shared/handover/TaskLine.h"
+#include "shared/settings/MemorySettingsStore.h"
 #include "shared/lang/LangTexts.h"
 
 #include <algorithm>
@@ -85,6 +87,12 @@ TEST(ReminderHandOver, TaskLineHoldsLearningAndTestTasksOnly) {
     EXPECT_EQ(read.Token, "0011");
     EXPECT_EQ(read.LearningTasks, (QList<HandOverTask>{{"/d/bob/a?b.lxu*", "Set|1"}}));
     EXPECT_EQ(read.TestTasks, (QList<HandOverTask>{{"/d/bob/c.lxu", "T"}}));
+
+    MemorySettingsStore store;
+    const QDateTime now(QDate(2026, 5, 6), QTime(18, 30), Qt::UTC);
+    const TaskLine handed = TaskLine_Parse(Reminder_HandOverLine(r, store, 1, "bob", now));
+    EXPECT_EQ(handed.TestTasks, read.TestTasks);
+    EXPECT_TRUE(HandOverToken_Accept(store, 1, handed.Token, now.addSecs(10)));
 }
 
 TEST(ModalWindows, CountsNestedWindowsAndTellsWhenTheLastCloses) {

@@ -141,6 +141,25 @@ TEST_F(ParamsFileTest, ValidTokenLogsTheLearnerInOnce) {
     EXPECT_FALSE(HandOver_TasksBelongTo(replay, "Bob"));
 }
 
+// From the Assistant's press on "start" to the trainer's start-up, and the same line
+// handed to a trainer that is running already.
+TEST_F(ParamsFileTest, PreparedLineLogsInThroughTheFileOrTheRunningTrainer) {
+    const QList<TaskLineTask> tasks{{"1", root + "/bob/Verbs/irregular.lxu", "Fast"}};
+    const QString line = HandOver_PrepareLine(store, 2, "bob", tasks, kNow);
+    ASSERT_FALSE(line.isEmpty());
+    ASSERT_TRUE(ParamsFile_Write(params, line));
+    EXPECT_TRUE(Prog_GetParams(params, store, users, kNow.addSecs(3)).LoginApproved);
+
+    const QString running = HandOver_PrepareLine(store, 2, "bob", tasks, kNow);
+    const HandOverIntake intake = HandOver_ReadLine(running, store, users, kNow.addSecs(3));
+    EXPECT_TRUE(intake.LoginApproved);
+    EXPECT_EQ(intake.TestTasks, (QList<HandOverTask>{{root + "/bob/Verbs/irregular.lxu", "Fast"}}));
+    EXPECT_FALSE(HandOver_ReadLine(running, store, users, kNow.addSecs(4)).LoginApproved) << "replayed";
+
+    store.setSyncFails(true);
+    EXPECT_TRUE(HandOver_PrepareLine(store, 2, "bob", tasks, kNow).isEmpty());
+}
+
 TEST_F(ParamsFileTest, ExpiredOrWrongTokenOnlyChoosesTheLearner) {
     ASSERT_TRUE(HandOverToken_Store(store, 2, "right", kNow));
     ASSERT_TRUE(ParamsFile_Write(params, bobLine("right")));

@@ -2,7 +2,6 @@
 
 #include "shared/files/Paths.h"
 #include "shared/handover/HandOverToken.h"
-#include "shared/handover/TaskLine.h"
 #include "shared/lang/LangTexts.h"
 
 namespace {
@@ -18,14 +17,21 @@ int slotOf(const QList<UserSettings> &users, const QString &name) {
 
 HandOverIntake Prog_GetParams(const QString &paramsFile, SettingsStore &store, const QList<UserSettings> &users,
                               const QDateTime &now) {
-    HandOverIntake intake;
     const ParamsFileTake take = ParamsFile_Take(paramsFile);
-    intake.Status = take.Status;
-    intake.Error = take.Error;
-    if (take.Status != ParamsFileStatus::Taken)
+    if (take.Status != ParamsFileStatus::Taken) {
+        HandOverIntake intake;
+        intake.Status = take.Status;
+        intake.Error = take.Error;
         return intake;
+    }
+    return HandOver_ReadLine(take.Line, store, users, now);
+}
 
-    const TaskLine line = TaskLine_Parse(take.Line);
+HandOverIntake HandOver_ReadLine(const QString &text, SettingsStore &store, const QList<UserSettings> &users,
+                                 const QDateTime &now) {
+    HandOverIntake intake;
+    intake.Status = ParamsFileStatus::Taken;
+    const TaskLine line = TaskLine_Parse(text);
     const int slot = line.User.isEmpty() ? 0 : slotOf(users, line.User);
     if (slot == 0)
         return intake;
@@ -35,6 +41,14 @@ HandOverIntake Prog_GetParams(const QString &paramsFile, SettingsStore &store, c
     intake.LearningTasks = line.LearningTasks;
     intake.TestTasks = line.TestTasks;
     return intake;
+}
+
+QString HandOver_PrepareLine(SettingsStore &store, int slot, const QString &userName,
+                             const QList<TaskLineTask> &tasks, const QDateTime &now) {
+    const QString token = HandOverToken_New();
+    if (!HandOverToken_Store(store, slot, token, now))
+        return QString();
+    return TaskLine_Build(userName, token, tasks);
 }
 
 bool HandOver_TasksBelongTo(const HandOverIntake &intake, const QString &loggedInName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/handover/ParamsFile.h"
+#include "shared/handover/TaskLine.h"
 #include "shared/settings/AppSettings.h"
 #include "shared/settings/SettingsStore.h"
 #include "shared/settings/UserSettings.h"
@@ -24,14 +25,25 @@ struct HandOverIntake {
     QList<HandOverTask> TestTasks;
 };
 
-// Takes the params file (ParamsFile_Take) and reads its line. users holds the learners as
-// the store has them (users[0] unused, slots 1 to Count). A name that is no learner's
-// (exact comparison) gives no user and no tasks: a hand-over never leads to a new user.
-// A line without a learner gives no tasks either. For a known learner the token is checked
-// and used up (HandOverToken_Accept); without a valid token the login opens with that
-// learner chosen, and the tasks wait for that learner's login.
+// Prog_GetParams: takes the params file (ParamsFile_Take) and reads its line with
+// HandOver_ReadLine. Status and Error tell what became of the file.
 HandOverIntake Prog_GetParams(const QString &paramsFile, SettingsStore &store, const QList<UserSettings> &users,
                               const QDateTime &now = QDateTime::currentDateTimeUtc());
+
+// Reads a task line (from the params file, or handed to a running trainer). users holds
+// the learners as the store has them (users[0] unused, slots 1 to Count). A name that is
+// no learner's (exact comparison) gives no user and no tasks: a hand-over never leads to a
+// new user. A line without a learner gives no tasks either. For a known learner the token
+// is checked and used up (HandOverToken_Accept); without a valid token the login opens with
+// that learner chosen, and the tasks wait for that learner's login. Status is Taken.
+HandOverIntake HandOver_ReadLine(const QString &line, SettingsStore &store, const QList<UserSettings> &users,
+                                 const QDateTime &now = QDateTime::currentDateTimeUtc());
+
+// The Assistant's side of a hand-over for the learner in slot: a new token, its hash stored
+// (HandOverToken_Store), and the task line with the tasks in their order. Empty when the
+// store could not be written: nothing may be handed over then.
+QString HandOver_PrepareLine(SettingsStore &store, int slot, const QString &userName,
+                             const QList<TaskLineTask> &tasks, const QDateTime &now = QDateTime::currentDateTimeUtc());
 
 // True when the handed-over tasks may be offered to the learner who logged in: exactly the
 // learner the line named.

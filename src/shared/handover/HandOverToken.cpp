@@ -49,6 +49,8 @@ bool HandOverToken_Store(SettingsStore &store, int slot, const QString &token, c
 bool HandOverToken_Accept(SettingsStore &store, int slot, const QString &token, const QDateTime &now) {
     if (slot < 1)
         return false;
+    // The Assistant wrote the hash after this store was opened: look at the store as it is.
+    store.sync();
     const QString hashKey = Settings_UserKey(slot, HandOverToken_HashKey());
     const QString expiryKey = Settings_UserKey(slot, HandOverToken_ExpiryKey());
     const QString storedHash = store.value(kUsers, hashKey);
