@@ -15,14 +15,22 @@ bool isDigits(QStringView text) {
     return true;
 }
 
+// The number of a run of digits (checked by the caller).
+int digitsValue(QStringView digits) {
+    int value = 0;
+    for (const QChar c : digits)
+        value = value * 10 + (c.unicode() - '0');
+    return value;
+}
+
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // Hours and minutes of "HH:MM" (digits only, any values), or false.
 bool splitTime(QStringView text, int &hours, int &minutes) {
     if (text.size() != 5 || text[2] != u':' || !isDigits(text.left(2)) || !isDigits(text.mid(3)))
         return false;
-    hours = text.left(2).toInt();
-    minutes = text.mid(3).toInt();
+    hours = digitsValue(text.left(2));
+    minutes = digitsValue(text.mid(3));
     return true;
 }
 
@@ -76,7 +84,8 @@ bool ReminderDate_HasDateForm(const QString &text) {
 std::optional<QDate> ReminderDate_Parse(const QString &stored) {
     if (!ReminderDate_HasDateForm(stored))
         return std::nullopt;
-    const QDate date(stored.mid(6).toInt(), stored.mid(3, 2).toInt(), stored.left(2).toInt());
+    const QStringView text(stored);
+    const QDate date(digitsValue(text.mid(6)), digitsValue(text.mid(3, 2)), digitsValue(text.left(2)));
     if (!date.isValid())
         return std::nullopt;
     return date;
