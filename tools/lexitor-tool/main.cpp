@@ -8,10 +8,14 @@
 //                      [--required all|one|PERCENT]
 //                                      how a typed input is judged against an answer, as
 //                                      one JSON object {"outcome", "missing", "wrong"}
+//   lexitor-tool reminders ... | handover read FILE
+//                                      reminder files and hand-over files (ReminderCommands.h)
 //
 // Exit status: 0 when everything is fine, 1 when a file has a problem (or the answer to
 // judge against has no meaning), 2 for bad arguments.
 // Reports of failures go to standard error.
+
+#include "ReminderCommands.h"
 
 #include "shared/settings/SingleInstance.h"
 #include "shared/text/Numbers.h"
@@ -47,7 +51,8 @@ int usage() {
                        "       lexitor-tool unit check FILE...\n"
                        "       lexitor-tool convert DIR\n"
                        "       lexitor-tool judge --answer TEXT --input TEXT [--to-optional] [--brackets-optional]\n"
-                       "                          [--required all|one|PERCENT]   (PERCENT: 0 to 100)\n"));
+                       "                          [--required all|one|PERCENT]   (PERCENT: 0 to 100)\n") +
+        ReminderCommands_Usage());
     return 2;
 }
 
@@ -274,5 +279,8 @@ int main(int argc, char **argv) {
         return convert(args[1]);
     if (!args.isEmpty() && args[0] == QLatin1String("judge"))
         return judge(args.mid(1));
+    int status = 0;
+    if (ReminderCommands_Run(args, status))
+        return status;
     return usage();
 }

@@ -52,13 +52,7 @@ bool readFirstLine(int fd, QByteArray &line, QString &error) {
     return true;
 }
 
-} // namespace
-
-bool ParamsFile_Write(const QString &path, const QString &line, QString *error) {
-    return PrivateFile_WriteLines(path, QStringList{line}, error);
-}
-
-ParamsFileTake ParamsFile_Take(const QString &path) {
+ParamsFileTake readParams(const QString &path, bool deleteFile) {
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0)
@@ -83,7 +77,7 @@ ParamsFileTake ParamsFile_Take(const QString &path) {
     if (!read)
         return result(ParamsFileStatus::Failed, error);
 
-    if (::unlink(native.constData()) != 0)
+    if (deleteFile && ::unlink(native.constData()) != 0)
         return result(ParamsFileStatus::NotDeleted,
                       QStringLiteral("Cannot delete '%1': %2").arg(path, systemError(errno)));
 
@@ -97,3 +91,13 @@ ParamsFileTake ParamsFile_Take(const QString &path) {
     take.Status = ParamsFileStatus::Taken;
     return take;
 }
+
+} // namespace
+
+bool ParamsFile_Write(const QString &path, const QString &line, QString *error) {
+    return PrivateFile_WriteLines(path, QStringList{line}, error);
+}
+
+ParamsFileTake ParamsFile_Take(const QString &path) { return readParams(path, true); }
+
+ParamsFileTake ParamsFile_Read(const QString &path) { return readParams(path, false); }

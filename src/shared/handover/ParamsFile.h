@@ -16,7 +16,7 @@ enum class ParamsFileStatus {
     Ignored,    // a link, a folder or another thing that is no regular file: left alone
     NotDeleted, // could not be deleted: ignored, so that it cannot act at every start
     Failed,     // could not be read (it may stay), or its line is no Windows-1252 text
-    Taken,      // read and deleted; the line is valid
+    Taken,      // read (and deleted by ParamsFile_Take); the line is valid
 };
 
 struct ParamsFileTake {
@@ -29,5 +29,9 @@ struct ParamsFileTake {
 // link), closes and deletes the file, and only then gives the line. The line is read up to
 // ParamsFile_MaxLineBytes; a longer one counts as unreadable.
 ParamsFileTake ParamsFile_Take(const QString &path);
+
+// The same reading without deleting the file, for looking into one (lexitor-tool); the
+// trainer always takes the file.
+ParamsFileTake ParamsFile_Read(const QString &path);
 
 constexpr qsizetype ParamsFile_MaxLineBytes = 1 << 20;
