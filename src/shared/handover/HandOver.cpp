@@ -4,17 +4,6 @@
 #include "shared/handover/HandOverToken.h"
 #include "shared/lang/LangTexts.h"
 
-namespace {
-
-int slotOf(const QList<UserSettings> &users, const QString &name) {
-    for (qsizetype slot = 1; slot < users.size(); ++slot)
-        if (users[slot].Name == name)
-            return int(slot);
-    return 0;
-}
-
-} // namespace
-
 HandOverIntake Prog_GetParams(const QString &paramsFile, SettingsStore &store, const QList<UserSettings> &users,
                               const QDateTime &now) {
     const ParamsFileTake take = ParamsFile_Take(paramsFile);
@@ -32,7 +21,7 @@ HandOverIntake HandOver_ReadLine(const QString &text, SettingsStore &store, cons
     HandOverIntake intake;
     intake.Status = ParamsFileStatus::Taken;
     const TaskLine line = TaskLine_Parse(text);
-    const int slot = line.User.isEmpty() ? 0 : slotOf(users, line.User);
+    const int slot = line.User.isEmpty() ? 0 : User_Find(users, line.User);
     if (slot == 0)
         return intake;
     intake.User = line.User;
