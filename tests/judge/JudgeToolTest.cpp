@@ -1,6 +1,8 @@
 // Runs the built lexitor-tool's "judge" command as a unit's author would and reads the
 // JSON it prints.
 
+#include "tool/ToolRun.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,23 +11,7 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runJudge(const QStringList &args) {
-    QProcess process;
-    process.start(QStringLiteral(LEXITOR_TOOL), QStringList{"judge"} + args);
-    ToolRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
+ToolRun runJudge(const QStringList &args) { return runTool(QStringList{"judge"} + args); }
 
 struct JudgeCase {
     QStringList args;

@@ -1,5 +1,7 @@
 // Runs the built lexitor-tool as a user would and reads what it prints.
 
+#include "ToolRun.h"
+
 #include "shared/settings/SingleInstance.h"
 
 #include <QDate>
@@ -13,34 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The folder of the settings file the tool is given: a folder of this test program, never
-// the settings of whoever runs the tests.
-QString settingsFolder() {
-    static QTemporaryDir folder;
-    return folder.path();
-}
-
-ToolRun runTool(const QStringList &args) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LEXITOR_SETTINGS_FILE"), settingsFolder() + QStringLiteral("/Lexitor 2.0.ini"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(LEXITOR_TOOL), args);
-    ToolRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 QString fixture(const char *name) { return QStringLiteral(LEXITOR_TEST_FIXTURES "/") + name; }
 

@@ -13,6 +13,8 @@
 //   lexitor-tool wordlist export FILE OUT.lxu [--description D] [--notes N]
 //                                      writes the word list as a unit dated today, as the
 //                                      Assistant exports it; an existing OUT is not replaced
+//   lexitor-tool reminders ... | handover read FILE
+//                                      reminder files and hand-over files (ReminderCommands.h)
 //
 // Exit status: 0 when everything is fine, 1 when a file has a problem (or the answer to
 // judge against has no meaning), 2 for bad arguments.
@@ -21,6 +23,8 @@
 #include "assistant/collector/AutoInsertFilter.h"
 #include "assistant/collector/WordListExport.h"
 #include "assistant/collector/WordListFile.h"
+#include "ReminderCommands.h"
+
 #include "shared/settings/SingleInstance.h"
 #include "shared/text/Numbers.h"
 #include "trainer/study/AnswerCheck.h"
@@ -59,7 +63,8 @@ int usage() {
                        "                          [--required all|one|PERCENT]   (PERCENT: 0 to 100)\n"
                        "       lexitor-tool wordlist dump FILE\n"
                        "       lexitor-tool wordlist export FILE OUT.lxu [--description D] [--notes N]\n"
-                       "                          (D: at most 100 characters, N: at most 1000)\n"));
+                       "                          (D: at most 100 characters, N: at most 1000)\n") +
+        ReminderCommands_Usage());
     return 2;
 }
 
@@ -360,5 +365,8 @@ int main(int argc, char **argv) {
         return wordListExport(args.mid(2));
     if (!args.isEmpty() && args[0] == QLatin1String("judge"))
         return judge(args.mid(1));
+    int status = 0;
+    if (ReminderCommands_Run(args, status))
+        return status;
     return usage();
 }

@@ -90,6 +90,13 @@ QMap<QString, QString> slotFields(const SettingsStore &store, const QStringList 
 
 } // namespace
 
+int User_Find(const QList<UserSettings> &users, const QString &name) {
+    for (int i = 1; i < users.size(); ++i)
+        if (users[i].Name == name)
+            return i;
+    return 0;
+}
+
 QString Settings_UserKey(int slot, const QString &field) {
     return QStringLiteral("User#") + QString::number(slot) + u'.' + field;
 }

@@ -33,6 +33,10 @@ struct UserSettings {
     friend bool operator==(const UserSettings &, const UserSettings &) = default;
 };
 
+// The slot of the user with exactly that name (letter case matters), 0 when there is none.
+// users[0] is the unused slot; users 1 to Count are the users.
+int User_Find(const QList<UserSettings> &users, const QString &name);
+
 // The key of a user field in the "Users" section: "User#" + slot + "." + field.
 QString Settings_UserKey(int slot, const QString &field);
 

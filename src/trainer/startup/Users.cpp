@@ -16,13 +16,6 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-int User_Find(const QList<UserSettings> &users, const QString &name) {
-    for (int i = 1; i < users.size(); ++i)
-        if (users[i].Name == name)
-            return i;
-    return 0;
-}
-
 UserSettings User_NewRecord(const QString &name, const QString &passwordHash, bool savePassword,
                             const FontSetting &defaultFont) {
     UserSettings user;

@@ -15,9 +15,6 @@ struct Trainer;
 // of a new user, the user's folders, the password change and the deletion of the own
 // account. users[0] is the unused slot; users 1 to Count are the users.
 
-// The slot of the user with exactly that name (letter case matters), 0 when there is none.
-int User_Find(const QList<UserSettings> &users, const QString &name);
-
 // The record of a newly created user: every help shown, the window state changeable,
 // fonts equal to defaultFont, no recent files and no option sets. passwordHash is stored
 // as it stands.

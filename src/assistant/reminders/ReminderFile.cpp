@@ -1,0 +1,187 @@
+#include "assistant/reminders/ReminderFile.h"
+
+#include "assistant/reminders/ReminderTime.h"
+#include "shared/files/PrivateFile.h"
+#include "shared/settings/AppSettings.h"
+#include "shared/text/Cp1252.h"
+#include "shared/text/Numbers.h"
+#include "shared/text/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+const QString kDate = QStringLiteral("[Date #");
+const QString kActive = QStringLiteral("Active=");
+const QString kDesc = QStringLiteral("Desc=");
+const QString kOption = QStringLiteral("Option=");
+const QString kDateValue = QStringLiteral("Date=");
+const QString kTime = QStringLiteral("Time=");
+const QString kFile = QStringLiteral("File=");
+const QString kOptionFile = QStringLiteral("OptionFile=");
+const QString kTestType = QStringLiteral("TestType=");
+
+// The leading number of a value, as a whole number (large values are cut to the int range).
+int numberOf(QStringView text) {
+    const double value = Number_Val(text);
+    if (value >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+QString oneLine(QString value) {
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    value.replace(u'\r', u' ');
+    value.replace(u'\n', u' ');
+    return value;
+}
+
+void readLine(QString line, QList<Reminder> &reminders) {
+    if (line.startsWith(u'"'))
+        line.remove(0, 1);
+    if (line.endsWith(u'"'))
+        line.chop(1);
+    if (line.startsWith(u'v'))
+        return; // the version: read, not acted upon
+    if (line.startsWith(kDate)) {
+        reminders.append(Reminder());
+        return;
+    }
+    if (reminders.isEmpty())
+        return;
+    Reminder &r = reminders.last();
+    const auto rest = [&line](const QString &prefix) { return line.mid(prefix.size()); };
+    if (line.startsWith(kActive)) {
+        r.Active = numberOf(rest(kActive));
+    } else if (line.startsWith(kDesc)) {
+        r.Description = rest(kDesc);
+    } else if (line.startsWith(kOption)) {
+        r.Kind = numberOf(QStringView(line).right(1));
+    } else if (line.startsWith(kDateValue)) {
+        const QString value = rest(kDateValue);
+        if (ReminderDate_HasDateForm(value))
+            r.OnceDate = value;
+        else
+            r.DayCode = numberOf(value);
+    } else if (line.startsWith(kTime)) {
+        if (r.Kind == ReminderOnce)
+            r.OnceTime = rest(kTime);
+        else if (r.Kind == ReminderRegular)
+            r.RegularTime = rest(kTime);
+    } else if (line.startsWith(kFile)) {
+        ReminderTask task;
+        task.UnitFile = rest(kFile);
+        r.Tasks.append(task);
+    } else if (line.startsWith(kOptionFile)) {
+        if (!r.Tasks.isEmpty())
+            r.Tasks.last().OptionFile = rest(kOptionFile);
+    } else if (line.startsWith(kTestType)) {
+        if (!r.Tasks.isEmpty())
+            r.Tasks.last().TestType = rest(kTestType);
+    }
+}
+
+ReminderFileLoad failed(const QString &error) {
+    ReminderFileLoad load;
+    load.Status = ReminderFileStatus::Failed;
+    load.Error = error;
+    return load;
+}
+
+} // namespace
+
+QString ReminderFile_Path(const QString &dataRoot, const QString &userName) {
+    return dataRoot + u'/' + userName + DataRoot_ReminderFileSuffix();
+}
+
+QList<Reminder> ReminderFile_Parse(const QStringList &lines) {
+    QList<Reminder> reminders;
+    for (const QString &line : lines)
+        readLine(line, reminders);
+    return reminders;
+}
+
+QStringList ReminderFile_Lines(const QList<Reminder> &reminders, const QString &version) {
+    QStringList lines{u'v' + version};
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        const Reminder &r = reminders[i];
+        lines.append(kDate + QString::number(i) + u']');
+        lines.append(kActive + QString::number(r.Active));
+        lines.append(kDesc + oneLine(r.Description));
+        lines.append(kOption + QString::number(r.Kind));
+        if (r.Kind == ReminderOnce) {
+            lines.append(kDateValue + oneLine(r.OnceDate));
+            lines.append(kTime + oneLine(r.OnceTime));
+        } else if (r.Kind == ReminderRegular) {
+            lines.append(kDateValue + QString::number(r.DayCode));
+            lines.append(kTime + oneLine(r.RegularTime));
+        }
+        for (const ReminderTask &task : r.Tasks) {
+            lines.append(kFile + oneLine(task.UnitFile));
+            lines.append(kOptionFile + oneLine(task.OptionFile));
+            lines.append(kTestType + oneLine(task.TestType));
+        }
+    }
+    return lines;
+}
+
+ReminderFileLoad AppointmentsFile_Load(const QString &path) {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return failed(QStringLiteral("'%1' is a link; it is not read through").arg(path));
+    if (!info.exists()) {
+        ReminderFileLoad load;
+        load.Status = ReminderFileStatus::NotFound;
+        return load;
+    }
+    if (!info.isFile())
+        return failed(QStringLiteral("'%1' is not a file").arg(path));
+
+    LineReader reader(path);
+    if (!reader.open())
+        return failed(reader.errorString());
+    ReminderFileLoad load;
+    QStringList lines;
+    QByteArrayView bytes;
+    while (reader.next(bytes)) {
+        QString text;
+        if (Cp1252::decode(bytes, text))
+            lines.append(text);
+        else
+            load.BadLines.append(reader.lineNumber());
+    }
+    load.Reminders = ReminderFile_Parse(lines);
+    if (reader.failed()) {
+        load.Status = ReminderFileStatus::Damaged;
+        load.Error = reader.errorString();
+    } else if (!load.BadLines.isEmpty()) {
+        load.Status = ReminderFileStatus::Damaged;
+        load.Error = QStringLiteral("%1 line(s) hold bytes that Windows-1252 leaves undefined, the first line %2")
+                         .arg(load.BadLines.size())
+                         .arg(load.BadLines.first());
+    }
+    return load;
+}
+
+bool AppointmentsFile_Save(const QString &path, const QList<Reminder> &reminders, const QString &version,
+                           QString *error) {
+    return PrivateFile_WriteLines(path, ReminderFile_Lines(reminders, version), error);
+}
+
+QString AppointmentsFile_KeepCopy(const QString &path) {
+    if (QFileInfo(path).isSymLink())
+        return QString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QString();
+    const QString copy = path + QStringLiteral(".bak");
+    return PrivateFile_Replace(copy, bytes) ? copy : QString();
+}
