@@ -129,6 +129,14 @@ TEST(SheetImport, TheWholeSheetRunsToItsLastRowThatHoldsText) {
     EXPECT_EQ(SheetImport_Read(source, parameters).rows, 12);
 }
 
+TEST(SheetImport, TheStatusBoxStartsEmptyWhenItHasGrownTooLong) {
+    EXPECT_EQ(Status_AddLine(QStringLiteral("first"), u"second"), QStringLiteral("first\nsecond"));
+    const QString full(SheetImport_StatusLimit + 1, u'x');
+    EXPECT_EQ(Status_AddLine(full, u"next"), QStringLiteral("\nnext"));
+    const QString atLimit(SheetImport_StatusLimit, u'x');
+    EXPECT_EQ(Status_AddLine(atLimit, u"next").size(), SheetImport_StatusLimit + 5);
+}
+
 TEST(SheetImportPreview, ShowsTheFirstRowsAsTheyWillBeImported) {
     const SheetBookSource source = twelveRows();
     SheetImportParameters parameters;

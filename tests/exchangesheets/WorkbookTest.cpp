@@ -5,6 +5,8 @@
 #include "trainer/exchange/SheetXlsx.h"
 #include "trainer/exchange/SpreadsheetSource.h"
 
+#include "shared/lang/LanguagePack.h"
+
 #include "ZipFixture.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +201,21 @@ TEST(Workbook, ACorruptedPartFailsItsCheckSum) {
     const qsizetype at = bytes.indexOf("content.xml") + 40;
     bytes[at] = char(bytes[at] ^ 0x55);
     EXPECT_NE(Ods_Read(bytes).status, SheetReadStatus::Ok);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Workbook, TheMessageOfAFailedReadNamesTheFileAndTheRow) {
+    ASSERT_TRUE(LanguagePack_Load(QStringLiteral(LEXITOR_PROGRAM_DIR "/english.lng")).ok);
+    const SheetBook book = SheetFile_ReadBytes(
+        xlsx(xlsxSheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c></row><row r="2"><c)")),
+        QStringLiteral("Vokabeln 100%.xlsx"));
+    const QString message = SheetBook_StatusMessage(book);
+    EXPECT_TRUE(message.contains(QStringLiteral("\"Vokabeln 100%.xlsx\""))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("row 2"))) << message.toStdString();
+    EXPECT_EQ(SheetBook_StatusMessage(SheetFile_ReadBytes("a;b", QStringLiteral("ok.csv"))), QString());
 }
 
 } // namespace

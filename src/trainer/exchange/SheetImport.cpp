@@ -104,6 +104,13 @@ QString SheetImport_UnknownSheetMessage(const QString &sheet) {
     return LangText(2529).arg(sheet);
 }
 
+QString Status_AddLine(const QString &status, QStringView line) {
+    QString text = status.size() > SheetImport_StatusLimit ? QString() : status;
+    text += u'\n';
+    text += line;
+    return text;
+}
+
 SheetImportParameters SheetImport_WholeSheet(const SpreadsheetSource &source, const QString &sheet) {
     SheetImportParameters parameters;
     parameters.sheet = sheet;

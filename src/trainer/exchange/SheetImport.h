@@ -79,5 +79,10 @@ QString SheetImport_CleanedMessage(const SheetImportResult &result);
 // The message for a sheet that the source does not have.
 QString SheetImport_UnknownSheetMessage(const QString &sheet);
 
+// The import window's status box after a line is added: a box holding more than
+// SheetImport_StatusLimit characters starts empty, then a line break and the line follow.
+inline constexpr int SheetImport_StatusLimit = 25000;
+QString Status_AddLine(const QString &status, QStringView line);
+
 // The parameters for reading every row that holds something, in columns 1 to 4.
 SheetImportParameters SheetImport_WholeSheet(const SpreadsheetSource &source, const QString &sheet);

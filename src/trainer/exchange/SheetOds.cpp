@@ -1,5 +1,6 @@
 #include "trainer/exchange/SheetOds.h"
 
+#include "trainer/exchange/SheetXml.h"
 #include "trainer/exchange/SheetZip.h"
 
 #include <QXmlStreamReader>
@@ -27,37 +28,24 @@ qint64 repeatCount(const QXmlStreamAttributes &attributes, QStringView name) {
 
 // The text inside a paragraph or span, until its end element.
 void paragraphText(QXmlStreamReader &xml, QString &text) {
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::Characters:
-            text += xml.text();
-            break;
-        case QXmlStreamReader::StartElement:
-            if (isElement(xml, TextNs, u"s")) {
+    SheetXml_ReadInside(
+        xml,
+        [&text](QXmlStreamReader &inner) {
+            if (isElement(inner, TextNs, u"s")) {
                 bool ok = false;
-                const int count = attribute(xml.attributes(), TextNs, u"c").toInt(&ok);
+                const int count = attribute(inner.attributes(), TextNs, u"c").toInt(&ok);
                 text += QString(ok && count > 0 ? qMin(count, 1000) : 1, u' ');
-                xml.skipCurrentElement();
-            } else if (isElement(xml, TextNs, u"tab")) {
+            } else if (isElement(inner, TextNs, u"tab")) {
                 text += u'\t';
-                xml.skipCurrentElement();
-            } else if (isElement(xml, TextNs, u"line-break")) {
+            } else if (isElement(inner, TextNs, u"line-break")) {
                 text += u'\n';
-                xml.skipCurrentElement();
-            } else if (isElement(xml, OfficeNs, u"annotation") || isElement(xml, TextNs, u"note")) {
-                xml.skipCurrentElement();
-            } else {
-                ++depth;
+            } else if (!isElement(inner, OfficeNs, u"annotation") && !isElement(inner, TextNs, u"note")) {
+                return SheetXmlStep::Enter;
             }
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
+            inner.skipCurrentElement();
+            return SheetXmlStep::Read;
+        },
+        &text);
 }
 
 // The text of the cell the reader stands on, until its end element: its paragraphs, or
@@ -127,27 +115,17 @@ bool OdsReader::readRow(QXmlStreamReader &xml, SheetGridBuilder &builder, qint64
 bool OdsReader::readTable(QXmlStreamReader &xml) {
     SheetGridBuilder builder(attribute(xml.attributes(), TableNs, u"name").toString(), &m_budget);
     qint64 row = 0;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (isElement(xml, TableNs, u"table-row")) {
-                if (!readRow(xml, builder, row))
-                    return false;
-            } else if (isElement(xml, TableNs, u"table-row-group") || isElement(xml, TableNs, u"table-header-rows") ||
-                       isElement(xml, TableNs, u"table-rows")) {
-                ++depth;
-            } else {
-                xml.skipCurrentElement();
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
+    const bool read = SheetXml_ReadInside(xml, [&](QXmlStreamReader &inner) {
+        if (isElement(inner, TableNs, u"table-row"))
+            return readRow(inner, builder, row) ? SheetXmlStep::Read : SheetXmlStep::Stop;
+        if (isElement(inner, TableNs, u"table-row-group") || isElement(inner, TableNs, u"table-header-rows") ||
+            isElement(inner, TableNs, u"table-rows"))
+            return SheetXmlStep::Enter;
+        inner.skipCurrentElement();
+        return SheetXmlStep::Read;
+    });
+    if (!read)
+        return false;
     if (xml.hasError())
         return fail(SheetReadStatus::Damaged, row);
     m_book.sheets.append(builder.take());

@@ -1,6 +1,7 @@
 #include "trainer/exchange/SheetXlsx.h"
 
 #include "trainer/exchange/SheetNumberFormat.h"
+#include "trainer/exchange/SheetXml.h"
 #include "trainer/exchange/SheetZip.h"
 
 #include <QHash>
@@ -49,24 +50,15 @@ private:
 // it, the phonetic runs (rPh) left out. The reader stands on the element's start.
 QString richText(QXmlStreamReader &xml) {
     QString text;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (xml.name() == u"t")
-                text += xml.readElementText();
-            else if (xml.name() == u"rPh" || xml.name() == u"phoneticPr")
-                xml.skipCurrentElement();
-            else
-                ++depth;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
+    SheetXml_ReadInside(xml, [&text](QXmlStreamReader &inner) {
+        if (inner.name() == u"t")
+            text += inner.readElementText();
+        else if (inner.name() == u"rPh" || inner.name() == u"phoneticPr")
+            inner.skipCurrentElement();
+        else
+            return SheetXmlStep::Enter;
+        return SheetXmlStep::Read;
+    });
     return text;
 }
 
