@@ -131,6 +131,16 @@ TEST(Xlsx, ReadsSheetsStringsNumbersAndMissingCells) {
     EXPECT_EQ(source.usedRange(QStringLiteral("Vokabeln")).lastColumn, 4);
 }
 
+TEST(Xlsx, AWorkbookOfItsSheetsAloneIsRead) {
+    // No relations, shared strings or styles: the sheets are found by their order.
+    const SheetBook book = Xlsx_Read(makeZip(
+        {{"xl/workbook.xml", R"(<workbook><sheets><sheet name="Only" sheetId="1"/></sheets></workbook>)"},
+         {"xl/worksheets/sheet1.xml", xlsxSheet(R"(<row><c t="inlineStr"><is><t>word</t></is></c><c><v>1.25</v></c></row>)")}}));
+    ASSERT_TRUE(book.ok()) << int(book.status);
+    EXPECT_EQ(book.sheets.first().name, QStringLiteral("Only"));
+    EXPECT_EQ(book.sheets.first().rows, QList<QStringList>({{"word", "1.25"}}));
+}
+
 TEST(Xlsx, RefusesACellBeyondTheLastColumn) {
     const SheetBook book = Xlsx_Read(xlsx(xlsxSheet(R"(<row r="5"><c r="ZZZZ5" t="inlineStr"><is><t>far</t></is></c></row>)")));
     EXPECT_EQ(book.status, SheetReadStatus::TooLarge);

@@ -102,7 +102,6 @@ bool SheetGridBuilder::endRow(qint64 count) {
         return true;
     if (m_rowNumber + count > SheetLimits::maxRows || !charge(m_rowNumber - m_grid.rows.size() + count))
         return false;
-    m_grid.rows.reserve(m_rowNumber + count);
     while (m_grid.rows.size() < m_rowNumber)
         m_grid.rows.append(QStringList());
     for (qint64 i = 0; i < count; ++i)

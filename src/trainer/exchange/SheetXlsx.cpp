@@ -30,7 +30,7 @@ public:
     SheetBook read();
 
 private:
-    bool part(const QString &name, QByteArray *bytes, bool required);
+    bool part(const QString &name, QByteArray *bytes);
     bool readWorkbook();
     QHash<QString, QString> readRelations();
     bool readSharedStrings(const QString &name);
@@ -76,15 +76,12 @@ QString resolveTarget(const QString &target) {
     return parts.join(u'/');
 }
 
-bool XlsxReader::part(const QString &name, QByteArray *bytes, bool required) {
+// The bytes of a part the workbook needs; a missing one means a damaged file.
+bool XlsxReader::part(const QString &name, QByteArray *bytes) {
     switch (m_zip.read(name, bytes)) {
     case SheetZip::Read::Ok:
         return true;
     case SheetZip::Read::Missing:
-        if (!required)
-            return true;
-        m_book = SheetBook_Failed(SheetReadStatus::Damaged);
-        return false;
     case SheetZip::Read::Damaged:
         m_book = SheetBook_Failed(SheetReadStatus::Damaged);
         return false;
@@ -97,7 +94,7 @@ bool XlsxReader::part(const QString &name, QByteArray *bytes, bool required) {
 
 bool XlsxReader::readWorkbook() {
     QByteArray bytes;
-    if (!part(QStringLiteral("xl/workbook.xml"), &bytes, true))
+    if (!part(QStringLiteral("xl/workbook.xml"), &bytes))
         return false;
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
@@ -145,7 +142,9 @@ QHash<QString, QString> XlsxReader::readRelations() {
 
 bool XlsxReader::readSharedStrings(const QString &name) {
     QByteArray bytes;
-    if (!part(name, &bytes, false))
+    if (!m_zip.contains(name))
+        return true; // a workbook without strings
+    if (!part(name, &bytes))
         return false;
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
@@ -161,7 +160,9 @@ bool XlsxReader::readSharedStrings(const QString &name) {
 
 bool XlsxReader::readStyles(const QString &name) {
     QByteArray bytes;
-    if (!part(name, &bytes, false))
+    if (!m_zip.contains(name))
+        return true; // a workbook without number formats
+    if (!part(name, &bytes))
         return false;
     QHash<int, QString> custom;
     QXmlStreamReader xml(bytes);
@@ -225,7 +226,7 @@ QString XlsxReader::cellValue(QXmlStreamReader &xml, const QString &type, int st
 
 bool XlsxReader::readSheet(const QString &name, const QString &partName) {
     QByteArray bytes;
-    if (!part(partName, &bytes, true))
+    if (!part(partName, &bytes))
         return false;
     SheetGridBuilder builder(name, &m_budget);
     QXmlStreamReader xml(bytes);
