@@ -15,7 +15,7 @@ struct SheetLimits {
     static constexpr int maxColumns = 16384;           // their column count
     static constexpr qsizetype maxCells = 5000000;     // cells held for one workbook
     static constexpr qsizetype maxPartBytes = 256 << 20; // one unpacked part of a zip file
-    static constexpr qsizetype maxFileBytes = 512 << 20; // a file read as a whole
+    static constexpr qsizetype maxFileBytes = 128 << 20; // a file read as a whole
 };
 
 enum class SheetReadStatus {
