@@ -7,7 +7,7 @@
 
 #include "shared/lang/LanguagePack.h"
 
-#include "ZipFixture.h"
+#include "support/ZipFiles.h"
 
 #include <gtest/gtest.h>
 
