@@ -36,6 +36,8 @@ const QByteArray XlsxStrings = R"(<?xml version="1.0" encoding="UTF-8"?>
   <si><t>house</t></si>
   <si><r><rPr><b/></rPr><t>das </t></r><r><t xml:space="preserve">Haus</t></r></si>
   <si><t>tree</t><rPh sb="0" eb="1"><t>ignored</t></rPh></si>
+  <si><t>one_x000D_
+two _x005F_x0041_ _x12</t></si>
 </sst>)";
 
 const QByteArray XlsxStyles = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -54,7 +56,7 @@ QByteArray xlsxSheet(const QByteArray &rows) {
 const QByteArray XlsxFirstSheet = xlsxSheet(R"(
   <row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="D1" t="inlineStr"><is><t>inline</t></is></c></row>
   <row r="3"><c r="A3"><v>42</v></c><c r="B3"><v>3.5</v></c><c r="C3" s="1"><v>46015</v></c><c r="D3" s="2"><v>2.26</v></c></row>
-  <row><c t="s"><v>2</v></c><c t="b"><v>1</v></c><c t="str"><f>A1</f><v>formula</v></c></row>)");
+  <row><c t="s"><v>2</v></c><c t="b"><v>1</v></c><c t="str"><f>A1</f><v>formula</v></c><c t="s"><v>3</v></c></row>)");
 
 QByteArray xlsx(const QByteArray &firstSheet = XlsxFirstSheet) {
     return makeZip({{"[Content_Types].xml", "<Types/>"},
@@ -116,7 +118,8 @@ TEST(Xlsx, ReadsSheetsStringsNumbersAndMissingCells) {
     const QList<Cell> cells{
         {1, 1, "house"},  {1, 2, "das Haus"}, {1, 3, ""},        {1, 4, "inline"}, {2, 1, ""},
         {3, 1, "42"},     {3, 2, "3.5"},      {3, 3, "24.12.2025"}, {3, 4, "2.3"},
-        {4, 1, "tree"},   {4, 2, "TRUE"},     {4, 3, "formula"}, {9, 9, ""},
+        {4, 1, "tree"},   {4, 2, "TRUE"},     {4, 3, "formula"}, {4, 4, "one\r\ntwo _x0041_ _x12"},
+        {9, 9, ""},
     };
     for (const Cell &cell : cells)
         EXPECT_EQ(source.cellText(QStringLiteral("Vokabeln"), cell.row, cell.column), QString::fromUtf8(cell.text))

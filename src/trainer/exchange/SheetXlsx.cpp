@@ -46,13 +46,36 @@ private:
     qsizetype m_budget = SheetLimits::maxCells;
 };
 
+// Text as xlsx stores it: a character XML cannot carry (a carriage return, a control
+// character) is written "_xHHHH_" with its code in hex, and "_x005F_" escapes an
+// underscore that would otherwise start such a code.
+QString unescapedText(const QString &text) {
+    if (!text.contains(QStringLiteral("_x")))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bool ok = false;
+        const ushort code = i + 7 <= text.size() && text[i] == u'_' && text[i + 1] == u'x' && text[i + 6] == u'_'
+                                ? QStringView(text).mid(i + 2, 4).toUShort(&ok, 16)
+                                : 0;
+        if (ok) {
+            result.append(QChar(code));
+            i += 6;
+        } else {
+            result.append(text[i]);
+        }
+    }
+    return result;
+}
+
 // The text of a rich text (a shared string or an inline string): every t element within
 // it, the phonetic runs (rPh) left out. The reader stands on the element's start.
 QString richText(QXmlStreamReader &xml) {
     QString text;
     SheetXml_ReadInside(xml, [&text](QXmlStreamReader &inner) {
         if (inner.name() == u"t")
-            text += inner.readElementText();
+            text += unescapedText(inner.readElementText());
         else if (inner.name() == u"rPh" || inner.name() == u"phoneticPr")
             inner.skipCurrentElement();
         else
