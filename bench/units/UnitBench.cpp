@@ -4,6 +4,7 @@
 // also for files of empty entry lines, whose slots must cost little.
 
 #include "BenchFigures.h"
+#include "BenchPeak.h"
 #include "BenchUnits.h"
 
 #include "trainer/units/UnitStore.h"
@@ -21,8 +22,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -111,27 +110,13 @@ BENCHMARK(BM_LineCount)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 // ---------------------------------------------------------------------------------------
 // Peak memory of one load.
 
-// The process's peak resident memory so far (VmHWM), in bytes.
-long long peakResidentBytes() {
-    FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long long kb = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmHWM:", 6) == 0)
-            kb = std::atoll(line + 6);
-    std::fclose(status);
-    return kb * 1024;
-}
-
 // The mode of the fresh process: loads the file once and prints what the load added to
 // the peak.
 int peakLoad(const char *path) {
     const QString file = QString::fromLocal8Bit(path);
-    const long long before = peakResidentBytes();
+    const long long before = Bench_PeakResidentBytes();
     const UnitLoadResult loaded = UnitStore_Load(file);
-    const long long after = peakResidentBytes();
+    const long long after = Bench_PeakResidentBytes();
     if (loaded.status != UnitLoadStatus::Ok || before < 0 || after < 0)
         return 1;
     std::printf("%lld\n", after - before);
@@ -140,28 +125,7 @@ int peakLoad(const char *path) {
 
 // Starts this program again in its peak mode; the bytes the load added, or -1.
 long long peakOfLoadInFreshProcess(const QString &path) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return -1;
-    const std::string argument = "--peak-load=" + path.toStdString();
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        execl("/proc/self/exe", "bench_units", argument.c_str(), static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    std::string output;
-    char chunk[256];
-    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
-        output.append(chunk, size_t(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::atoll(output.c_str());
+    return Bench_NumberOfFreshRun("bench_units", "--peak-load=" + path.toStdString());
 }
 
 void figures(const BenchResults &results) {

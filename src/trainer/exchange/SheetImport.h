@@ -1,0 +1,88 @@
+#pragma once
+
+#include "trainer/exchange/SpreadsheetSource.h"
+#include "trainer/units/VocTable.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+// The import of a block of spreadsheet cells into the editor as a new unit: which sheet,
+// which four columns hold the foreign word, the meaning, the pronunciation and the
+// annotation, and which rows. Row r of the sheet becomes main entry r - first (the
+// editor's row r - first + 1); only main entries are made.
+
+// The import window's boxes as the user filled them in.
+struct SheetImportBoxes {
+    QString sheet;
+    std::array<QString, 4> columns{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                   QStringLiteral("4")};
+    QString firstRow = QStringLiteral("1");
+    QString lastRow = QStringLiteral("10");
+    bool noPronunciation = false; // the sheet has no pronunciation column
+    bool noAnnotation = false;    // the sheet has no annotation column
+};
+
+// The digits the boxes take: column numbers (A is 1) and row numbers.
+inline constexpr int SheetImport_ColumnDigits = 2;
+inline constexpr int SheetImport_RowDigits = 3;
+
+// What the import reads; a column number 0 means the column is not present.
+struct SheetImportParameters {
+    QString sheet;
+    std::array<int, 4> columns{1, 2, 3, 4};
+    int firstRow = 1;
+    int lastRow = 10;
+};
+
+// Why the boxes cannot be imported. The values are the numbers of the window's messages.
+enum class SheetImportProblem {
+    None = 0,
+    SheetMissing = 677,  // the sheet box is blank
+    ColumnMissing = 678, // a column that is present has no number, or 0
+    RowsInvalid = 679,   // a row box empty or 0, or the last row before the first
+};
+
+// Checks the boxes in the window's order (sheet, columns, rows) and gives the parameters
+// of boxes that pass. A column ticked "not present" is not checked: it is read as empty.
+SheetImportProblem SheetImport_Check(const SheetImportBoxes &boxes, SheetImportParameters *parameters);
+
+// A cell's text as an entry takes it: every double quote becomes an apostrophe, every
+// "<", ">", carriage return and line feed is removed.
+QString ValidEntry_Get(QStringView text);
+
+// A cell's text after ValidEntry_Get and the rule of text pasted into the editor's cells
+// (TextFilter): characters Windows-1252 cannot hold are left out, a tab becomes a blank.
+// cleaned tells whether the filter took anything out beyond ValidEntry_Get.
+QString SheetImport_CellEntry(QStringView text, bool *cleaned);
+
+struct SheetImportResult {
+    VocTable table;         // one main entry per row, at least two slots
+    int rows = 0;           // rows read
+    int cleanedCells = 0;   // cells from which the filter took characters out
+    int firstCleanedRow = 0; // the sheet row of the first of them, 0 for none
+};
+
+// Reads all the rows from the source into a table the editor can take as a whole. The
+// caller has checked the parameters and that the source has the sheet.
+SheetImportResult SheetImport_Read(const SpreadsheetSource &source, const SheetImportParameters &parameters);
+
+// The entry of one sheet row as the import makes it (without sub entries).
+// cleanedCells (when given) counts its cells from which the filter took characters out.
+MainVoc SheetImport_Entry(const SpreadsheetSource &source, const SheetImportParameters &parameters, int row,
+                          int *cleanedCells = nullptr);
+
+// The message about cleaned cells for the status box; empty when none were cleaned.
+QString SheetImport_CleanedMessage(const SheetImportResult &result);
+
+// The message for a sheet that the source does not have.
+QString SheetImport_UnknownSheetMessage(const QString &sheet);
+
+// The import window's status box after a line is added: a box holding more than
+// SheetImport_StatusLimit characters starts empty, then a line break and the line follow.
+inline constexpr int SheetImport_StatusLimit = 25000;
+QString Status_AddLine(const QString &status, QStringView line);
+
+// The parameters for reading every row that holds something, in columns 1 to 4.
+SheetImportParameters SheetImport_WholeSheet(const SpreadsheetSource &source, const QString &sheet);
