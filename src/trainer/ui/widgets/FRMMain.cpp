@@ -14,7 +14,7 @@
 #include "trainer/ui/HelpFiles.h"
 #include "trainer/ui/MainLayout.h"
 #include "trainer/ui/MainWindowLogic.h"
-#include "trainer/ui/SessionEndSignals.h"
+#include "shared/ipc/SessionEndSignals.h"
 #include "trainer/ui/widgets/EditorFrame.h"
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/InfoPage.h"
