@@ -212,9 +212,9 @@ void frmMain::Texts_Apply() {
         if (m_tool[position])
             m_tool[position]->setToolTip(LangText(toolTipText(position)));
     m_saveUnderName->setText(LangText(943));
-    cmdMode[1]->setText(LangText(926));
-    cmdMode[2]->setText(LangText(927));
-    cmdMode[3]->setText(LangText(2441));
+    cmdMode[1]->setText(LangText(923));
+    cmdMode[2]->setText(LangText(924));
+    cmdMode[3]->setText(LangText(925));
     cmdMode[3]->setToolTip(QString::fromLatin1(Deployment::WebPageAssistant));
     lblFrameCaption[WordListPageNo]->setText(LangText(926));
     lblFrameCaption[ReminderPageNo]->setText(LangText(927));
