@@ -62,7 +62,7 @@ int Login_PreselectedUser(const Assistant &assistant) {
 }
 
 bool Login_RemembersPassword(const AssistantUserSettings &user) {
-    return user.SavePassword && !user.Password.isEmpty() && Password_IsHash(user.Password);
+    return user.SavePassword && !user.Password.isEmpty();
 }
 
 AutoLogin AutoLogin_Check(AssistantAppSettings &app, const QList<AssistantUserSettings> &users) {
