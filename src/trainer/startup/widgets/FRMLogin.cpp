@@ -8,7 +8,7 @@
 #include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
-#include "trainer/startup/widgets/Artwork.h"
+#include "shared/ui/Artwork.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "trainer/startup/widgets/FRMIntro.h"
 #include "trainer/startup/widgets/FRMLogin.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/widgets/Artwork.h"
+#include "shared/ui/Artwork.h"
 #include "trainer/study/StudyRandom.h"
 #include "trainer/ui/HelpFiles.h"
 #include "trainer/ui/MainLayout.h"
