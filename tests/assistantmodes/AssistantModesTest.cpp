@@ -1,8 +1,9 @@
 // The main window's page switch with the word list page's switches kept while the reminder
 // page is shown, the commands each page and state allows, and the window's place on the
-// screens.
+// screens, and the learner's settings at a login and when leaving.
 
 #include "assistant/shell/AssistantModes.h"
+#include "assistant/shell/UserSession.h"
 #include "assistant/shell/WindowPlacement.h"
 
 #include <gtest/gtest.h>
@@ -86,4 +87,36 @@ TEST(WindowPlacementTest, TheWindowLandsOnAnExistingScreen) {
 TEST(WindowPlacementTest, StoredEdgesAreFifteenTwipsAPixel) {
     EXPECT_EQ(WindowPlacement_PixelsFromTwips(WindowPlacement_TwipsFromPixels(1517)), 1517);
     EXPECT_EQ(WindowPlacement_PixelsFromTwips(3000), 200);
+}
+
+TEST(UserSessionTest, TheLoginSwitchesFollowTheLearnersSettings) {
+    struct Case {
+        int atStart, lastState, minimise;
+        bool autoInsert, hide;
+    };
+    const Case cases[] = {
+        {1, 0, 0, true, false}, {0, 1, 0, true, false}, {0, 0, 1, false, true}, {0, 0, 0, false, false},
+    };
+    for (const Case &c : cases) {
+        AssistantUserSettings user;
+        user.AutoInsertAtStart = c.atStart;
+        user.AutoInsertLastState = c.lastState;
+        user.MinimizeAtStart = c.minimise;
+        const LoginSwitches switches = UserSettings_AtLogin(user);
+        EXPECT_EQ(switches.autoInsert, c.autoInsert) << c.atStart << c.lastState;
+        EXPECT_EQ(switches.hideWindow, c.hide);
+    }
+}
+
+TEST(UserSessionTest, LeavingTakesTheWindowAndTheFolderBackIntoTheRecord) {
+    AssistantUserSettings user;
+    user.LastFilePath = QStringLiteral("/data/Lexitor/bob/");
+    RecentUserSettings_Take(user, QStringLiteral("/data/Lexitor/bob/lists/"), {1500, 3000, false});
+    EXPECT_EQ(user.WindowLeft, 1500);
+    EXPECT_EQ(user.WindowTop, 3000);
+    EXPECT_EQ(user.LastFilePath, QStringLiteral("/data/Lexitor/bob/lists/"));
+    EXPECT_EQ(user.AutoInsertLastState, 0);
+    RecentUserSettings_Take(user, QString(), {0, 0, true}); // no folder used: the last one stays
+    EXPECT_EQ(user.LastFilePath, QStringLiteral("/data/Lexitor/bob/lists/"));
+    EXPECT_EQ(user.AutoInsertLastState, 1);
 }
