@@ -3,7 +3,9 @@
 // signal of the desktop's end runs the end steps without questions.
 
 #include "assistant/shell/widgets/AssistantProgram.h"
+#include "assistant/shell/widgets/AssistantTray.h"
 #include "assistant/shell/widgets/FRMLogin.h"
+#include "assistant/shell/widgets/frmSettings.h"
 #include "assistant/shell/widgets/frmMain.h"
 #include "shared/settings/UserSettings.h"
 #include "support/AssistantData.h"
@@ -80,6 +82,21 @@ private slots:
         QTRY_COMPARE(ended.size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(storedKey(1, QStringLiteral("Assist_ManualAutoInsert")), QStringLiteral("1"));
+    }
+
+    void theWindowComesBackAfterTheSettingsDialog() {
+        logIn(1);
+        frmMain &window = *m_program->mainWindow();
+        emit window.tray()->available(true); // as with a notification area
+        window.Window_Show();
+        QVERIFY(window.isVisible());
+        whenModal<frmSettings>(this, [](frmSettings *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        window.toolAction(ToolSettings)->trigger();
+        QVERIFY(window.isVisible());
+        window.Window_Hide();
+        QVERIFY(!window.isVisible());
+        window.Window_Show();
+        QVERIFY(window.isVisible());
     }
 
 private:

@@ -52,6 +52,23 @@ ToolPicture toolPicture(int position) {
     }
 }
 
+// A clock face on a rounded square: the reminders.
+QIcon clockIcon(const QColor &colour, int size = 48) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
+    painter.fillPath(shape, colour);
+    const QPointF centre(size / 2.0, size / 2.0);
+    painter.setPen(QPen(Qt::white, size / 14.0));
+    painter.drawEllipse(centre, size * 0.32, size * 0.32);
+    painter.drawLine(centre, centre + QPointF(0, -size * 0.22));
+    painter.drawLine(centre, centre + QPointF(size * 0.16, 0));
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 QIcon AssistantArtwork_AppIcon() {
@@ -71,7 +88,7 @@ QIcon AssistantArtwork_ModeIcon(int button) {
     case 1:
         return signIcon(QStringLiteral("Ab"), QColor(40, 90, 160), 48);
     case 2:
-        return signIcon(QStringLiteral("\u23f0"), QColor(200, 120, 20), 48);
+        return clockIcon(QColor(200, 120, 20));
     default:
         return signIcon(QStringLiteral("www"), QColor(60, 130, 70), 48);
     }

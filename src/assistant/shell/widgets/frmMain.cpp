@@ -32,7 +32,7 @@ namespace {
 
 // The window's design in twips: a fixed width, and the height of the word list page
 // without the special-character panel.
-constexpr int WindowWidthTwips = 6000;
+constexpr int WindowWidthTwips = 8100;
 constexpr int WindowHeightTwips = 3000;
 
 const QColor ModeBarColour(30, 70, 150);
@@ -151,8 +151,9 @@ QWidget *frmMain::ModeBar_Build() {
     palette.setColor(QPalette::Window, ModeBarColour);
     palette.setColor(QPalette::WindowText, Qt::white);
     palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Button, ModeBarColour.lighter(150)); // the pressed page's button
     bar->setPalette(palette);
-    bar->setFixedWidth(Pixels_Scaled(64));
+    bar->setFixedWidth(Pixels_Scaled(92));
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(Pixels_Scaled(2), Pixels_Scaled(4), Pixels_Scaled(2), Pixels_Scaled(4));
     column->setSpacing(Pixels_Scaled(2));
@@ -166,7 +167,7 @@ QWidget *frmMain::ModeBar_Build() {
         button->setAutoRaise(true);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         QFont font = button->font();
-        font.setPointSizeF(font.pointSizeF() * 0.8);
+        font.setPointSizeF(font.pointSizeF() * 0.85);
         button->setFont(font);
         if (i < 3) {
             button->setCheckable(true);
