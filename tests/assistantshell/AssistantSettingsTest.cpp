@@ -184,6 +184,19 @@ TEST_F(AssistantSettingsTest, SaveWritesEachRecordIntoTheSlotOfItsNameNow) {
     }
 }
 
+TEST_F(AssistantSettingsTest, EachLearnerKeepsTheFolderLastUsed) {
+    addLearner(store, 1, QStringLiteral("ann"));
+    addLearner(store, 2, QStringLiteral("bob"));
+    Settings_Load(assistant);
+    assistant.users[1].LastFilePath = userDir(QStringLiteral("ann")) + QStringLiteral("a/");
+    assistant.users[2].LastFilePath = userDir(QStringLiteral("bob")) + QStringLiteral("b/");
+    ASSERT_TRUE(Settings_Save(assistant));
+    Assistant next(store);
+    Settings_Load(next);
+    EXPECT_EQ(next.users[1].LastFilePath, userDir(QStringLiteral("ann")) + QStringLiteral("a/"));
+    EXPECT_EQ(next.users[2].LastFilePath, userDir(QStringLiteral("bob")) + QStringLiteral("b/"));
+}
+
 TEST_F(AssistantSettingsTest, AFailedWriteIsReported) {
     addLearner(store, 1, QStringLiteral("bob"));
     Settings_Load(assistant);

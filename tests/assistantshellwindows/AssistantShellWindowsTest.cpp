@@ -178,13 +178,15 @@ private slots:
 
         dialog.detectionOption(1)->click();
         dialog.checkBox(0)->click();
-        QLineEdit *number = dialog.numberBox(1)->findChild<QLineEdit *>();
+        QSpinBox *box = dialog.numberBox(1);
+        QLineEdit *number = box->findChild<QLineEdit *>();
+        box->setFocus();
         number->selectAll();
-        QTest::keyClicks(number, QStringLiteral("2x34"));
-        QCOMPARE(dialog.numberBox(1)->value(), 23);
-        QTest::keyClick(number, Qt::Key_Backspace);
+        QTest::keyClicks(box, QStringLiteral("2x34"));
+        QCOMPARE(box->value(), 23);
+        QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(number->text(), QStringLiteral("2"));
-        QTest::keyClicks(number, QStringLiteral("0"));
+        QTest::keyClicks(box, QStringLiteral("0"));
         QTest::mouseClick(dialog.takeOverButton(), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(ann.AutoInsertType, 1);
