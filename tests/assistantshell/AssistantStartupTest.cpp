@@ -96,4 +96,16 @@ TEST_F(AssistantStartupTest, ErrorsGoToTheAssistantsLogWithItsRecordLines) {
     EXPECT_FALSE(QFileInfo::exists(assistant.app.ErrorDir + QStringLiteral("/errors.txt")));
 }
 
+TEST_F(AssistantStartupTest, APackFailureIsLoggedInTheAssistantsLog) {
+    writeBytes(pack, "ID=English\r\n-001 broken\r\n");
+    ErrorReportConfig quiet = ErrorReport_Config();
+    quiet.endProgram = [] {}; // the fatal report would end the test program
+    ErrorReport_Configure(quiet);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(start(), StartProblem::PackFailed);
+    testing::internal::GetCapturedStderr();
+    const QByteArray log = readBytes(assistant.app.ErrorDir + QStringLiteral("/errors_assist.txt"));
+    EXPECT_TRUE(log.contains("LXA:")) << log.toStdString();
+}
+
 } // namespace

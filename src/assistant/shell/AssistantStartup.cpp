@@ -74,10 +74,11 @@ StartProblem Assistant_Start(Assistant &assistant, const StartEnvironment &envir
     AssistantErrorReport_Configure(app);
     if (!LangPack_IsChosen(app.LangPackPath))
         return StartProblem::TrainerNeverRun;
-    if (!LanguagePack_Load(app.LangPackPath).ok)
-        return StartProblem::PackFailed;
+    // The data folders before the pack, so that the error folder can take a pack failure.
     if (!Settings_CheckUserDirs(app))
         return StartProblem::DataRootFailed;
+    if (!LanguagePack_Load(app.LangPackPath).ok)
+        return StartProblem::PackFailed;
     Settings_Load(assistant);
     if (!Prog_CheckMainApp(app, environment.ownDir))
         return StartProblem::TrainerMissing;

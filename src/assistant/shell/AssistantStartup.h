@@ -58,7 +58,7 @@ struct StartEnvironment {
     QSet<QString> installedFonts;
 };
 
-// Runs the start-up: versions, the shared settings and the folders (before the pack, so a
-// pack failure is logged), the error report, the pack, the data folders, the learners
-// and the trainer's program. StartProblem::None when the program can go on.
+// Runs the start-up: versions, the shared settings and the folders, the error report, the
+// data folders (before the pack, so that a pack failure is logged), the pack, the
+// learners and the trainer's program. StartProblem::None when the program can go on.
 StartProblem Assistant_Start(Assistant &assistant, const StartEnvironment &environment);
