@@ -53,5 +53,6 @@ struct AutoLogin {
 // chosen; only one who chose to stay logged in (SavePassword) is logged in at once.
 AutoLogin AutoLogin_Check(AssistantAppSettings &app, const QList<AssistantUserSettings> &users);
 
-// True when the password box starts with the remembered-login placeholder for the learner.
+// True when the password box starts with the remembered-login placeholder for the learner:
+// the learner chose to stay logged in and a secret is stored.
 bool Login_RemembersPassword(const AssistantUserSettings &user);

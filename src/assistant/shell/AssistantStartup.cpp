@@ -8,6 +8,7 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
 #include "shared/settings/AppSettings.h"
+#include "shared/settings/UserSettings.h"
 
 #include <QFileInfo>
 
@@ -15,6 +16,8 @@ QString StartMessage_TrainerNeverRun() {
     return QStringLiteral("You need to start the Lexitor main application first!\n\n"
                           "Sie m\u00fcssen zun\u00e4chst die Lexitor Hauptapplikation starten!");
 }
+
+QString StartMessage_TrainerMissing() { return LangText(2423); }
 
 QString AssistantErrorLog_FileName() { return QStringLiteral("errors_assist.txt"); }
 
@@ -58,15 +61,7 @@ void AssistantErrorReport_Configure(const AssistantAppSettings &app) {
 }
 
 bool Settings_CheckUserDirs(AssistantAppSettings &app) {
-    const QString procedure = QStringLiteral("Module1_Settings_CheckUserDirs");
-    // A file of that name is no data root: it must be a folder.
-    if (!QFileInfo(app.DataRoot).isDir() && !System_CreateDir(app.UserBaseDir, QStringLiteral("Lexitor"))) {
-        Error_Report(QStringLiteral("Cannot create user directory."), procedure, QString(), true);
-        return false;
-    }
-    if (!QFileInfo(app.ErrorDir).isDir() && !System_CreateDir(app.DataRoot, DataRoot_ErrorDirName()))
-        Error_Report(QStringLiteral("Cannot create error files directory."), procedure, QString(), false);
-    return true;
+    return DataFolders_Ensure(app.UserBaseDir, QStringLiteral("Cannot create error files directory."));
 }
 
 StartProblem Assistant_Start(Assistant &assistant, const StartEnvironment &environment) {
@@ -79,10 +74,11 @@ StartProblem Assistant_Start(Assistant &assistant, const StartEnvironment &envir
     AssistantErrorReport_Configure(app);
     if (!LangPack_IsChosen(app.LangPackPath))
         return StartProblem::TrainerNeverRun;
-    if (!LanguagePack_Load(app.LangPackPath).ok)
-        return StartProblem::PackFailed;
+    // The data folders before the pack, so that the error folder can take a pack failure.
     if (!Settings_CheckUserDirs(app))
         return StartProblem::DataRootFailed;
+    if (!LanguagePack_Load(app.LangPackPath).ok)
+        return StartProblem::PackFailed;
     Settings_Load(assistant);
     if (!Prog_CheckMainApp(app, environment.ownDir))
         return StartProblem::TrainerMissing;

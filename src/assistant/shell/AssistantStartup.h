@@ -18,11 +18,14 @@ enum class StartProblem {
     TrainerNeverRun,   // no language pack chosen, or its file is missing: StartMessage_TrainerNeverRun
     PackFailed,        // the pack could not be loaded (reported through the error report)
     DataRootFailed,    // the data folder could not be created (a fatal report was made)
-    TrainerMissing,    // the trainer's program is not beside the Assistant: text 164
+    TrainerMissing,    // the trainer's program is not beside the Assistant: StartMessage_TrainerMissing
 };
 
-// The two-language message for a trainer that never ran.
+// The two-language message for a trainer that never ran (fixed: no pack is loaded then).
 QString StartMessage_TrainerNeverRun();
+
+// The message for a trainer's program that is not beside the Assistant (from the pack).
+QString StartMessage_TrainerMissing();
 
 // The name of the Assistant's error log in the error folder.
 QString AssistantErrorLog_FileName();
@@ -55,7 +58,7 @@ struct StartEnvironment {
     QSet<QString> installedFonts;
 };
 
-// Runs the start-up: versions, the shared settings and the folders (before the pack, so a
-// pack failure is logged), the error report, the pack, the data folders, the learners
-// and the trainer's program. StartProblem::None when the program can go on.
+// Runs the start-up: versions, the shared settings and the folders, the error report, the
+// data folders (before the pack, so that a pack failure is logged), the pack, the
+// learners and the trainer's program. StartProblem::None when the program can go on.
 StartProblem Assistant_Start(Assistant &assistant, const StartEnvironment &environment);

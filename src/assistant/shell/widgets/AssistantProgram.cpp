@@ -50,7 +50,7 @@ bool AssistantProgram::Start(const AssistantStartOptions &options) {
         m_exitCode = 1;
         return false;
     case StartProblem::TrainerMissing:
-        Message_Show(MessageIcon::Error, LangText(902), QStringLiteral("Lexitor Assistant"));
+        Message_Show(MessageIcon::Error, StartMessage_TrainerMissing(), QStringLiteral("Lexitor Assistant"));
         m_exitCode = 1;
         return false;
     case StartProblem::PackFailed:

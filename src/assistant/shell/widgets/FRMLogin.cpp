@@ -5,8 +5,8 @@
 #include "shared/errors/Messages.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/SavedLogin.h"
-#include "shared/ui/Artwork.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/LoginLayout.h"
 #include "shared/ui/Twips.h"
 
 #include <QComboBox>
@@ -15,28 +15,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-
-namespace {
-
-// The login's own size; it grows only when the texts of a language pack need more room.
-constexpr int LoginWidthTwips = 6900;
-constexpr int LoginHeightTwips = 4650;
-// The upper part of the background holds the logo and its lower edge three stripes; the
-// controls sit between them.
-constexpr double LogoBandShare = 0.28;
-constexpr double StripesShare = 0.075;
-
-void setLightText(QWidget *widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    widget->setPalette(palette);
-}
-
-} // namespace
 
 FRMLogin::FRMLogin(Assistant &assistant, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), m_assistant(assistant) {
@@ -60,7 +41,7 @@ FRMLogin::FRMLogin(Assistant &assistant, QWidget *parent)
         lblLabels[i] = new QLabel(this);
         lblLabels[i]->setObjectName(QStringLiteral("lblLabels%1").arg(i));
         lblLabels[i]->setTextFormat(Qt::PlainText);
-        setLightText(lblLabels[i]);
+        LoginLayout_SetLightText(lblLabels[i]);
     }
     lblLabels[0]->setBuddy(cmbUser);
     lblLabels[1]->setBuddy(txtPassword);
@@ -84,16 +65,7 @@ FRMLogin::FRMLogin(Assistant &assistant, QWidget *parent)
     cmdOK->setText(LangText(0));
     cmdClose->setText(LangText(7));
 
-    const QSize base(Twips_ToPixels(LoginWidthTwips), Twips_ToPixels(LoginHeightTwips));
     auto *grid = new QGridLayout(this);
-    const int side = Twips_ToPixels(360);
-    auto setMargins = [&](int height) {
-        grid->setContentsMargins(side, int(height * LogoBandShare) + Twips_ToPixels(120), side,
-                                 int(height * StripesShare) + Twips_ToPixels(120));
-    };
-    setMargins(base.height());
-    grid->setHorizontalSpacing(Twips_ToPixels(150));
-    grid->setVerticalSpacing(Twips_ToPixels(90));
     grid->addWidget(lblLabels[0], 0, 0);
     grid->addWidget(cmbUser, 0, 1);
     grid->addWidget(lblLabels[1], 1, 0);
@@ -106,22 +78,10 @@ FRMLogin::FRMLogin(Assistant &assistant, QWidget *parent)
     bottom->addWidget(cmdClose);
     grid->addLayout(bottom, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-
-    const int width = std::max(base.width(), grid->totalMinimumSize().width());
-    auto neededHeight = [&] {
-        grid->invalidate();
-        grid->activate();
-        return grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->totalSizeHint().height();
-    };
-    int height = std::max(base.height(), neededHeight());
-    if (height > base.height()) {
-        setMargins(height);
-        height = std::max(height, neededHeight());
-    }
-    setFixedSize(width, height);
+    LoginLayout_Fix(this, grid);
 
     connect(cmbUser, &QComboBox::currentIndexChanged, this, &FRMLogin::cmbUser_Change);
-    connect(txtPassword, &QLineEdit::textEdited, this, &FRMLogin::txtPassword_Edited);
+    m_password = new RememberedPasswordBox(txtPassword, [this] { Input_Check(); });
     connect(txtPassword, &QLineEdit::textChanged, this, &FRMLogin::Input_Check);
     connect(cmdOK, &QPushButton::clicked, this, &FRMLogin::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, &FRMLogin::reject);
@@ -130,39 +90,26 @@ FRMLogin::FRMLogin(Assistant &assistant, QWidget *parent)
     Input_Check();
 }
 
+bool FRMLogin::showsSavedPassword() const {
+    return m_password->isShown();
+}
+
 void FRMLogin::Users_LoadUserSettings(int slot) {
     if (slot >= 1 && slot <= m_assistant.userCount()) {
         if (cmbUser->currentIndex() != slot - 1) {
             const QSignalBlocker blocker(cmbUser);
             cmbUser->setCurrentIndex(slot - 1);
         }
-        setSavedPassword(Login_RemembersPassword(m_assistant.users[slot]));
+        m_password->setShown(Login_RemembersPassword(m_assistant.users[slot]));
         txtPassword->setFocus();
     } else {
-        setSavedPassword(false);
+        m_password->setShown(false);
         cmbUser->setFocus();
     }
 }
 
-void FRMLogin::setSavedPassword(bool shown) {
-    m_savedPassword = shown;
-    const QSignalBlocker blocker(txtPassword);
-    txtPassword->setText(shown ? Login_SavedPasswordPlaceholder() : QString());
-    Input_Check();
-}
-
 void FRMLogin::cmbUser_Change(int index) {
     Users_LoadUserSettings(index + 1);
-}
-
-void FRMLogin::txtPassword_Edited(const QString &text) {
-    if (!m_savedPassword)
-        return;
-    // Whatever the edit was, the remembered login is gone: the box holds what was typed.
-    m_savedPassword = false;
-    const QSignalBlocker blocker(txtPassword);
-    txtPassword->setText(Login_ReplacePlaceholder(text));
-    Input_Check();
 }
 
 void FRMLogin::Input_Check() {
@@ -174,14 +121,14 @@ void FRMLogin::cmdOK_Click() {
         return;
     AssistantLoginInput input;
     input.name = cmbUser->currentText();
-    input.savedPassword = m_savedPassword;
-    if (!m_savedPassword)
+    input.savedPassword = m_password->isShown();
+    if (!m_password->isShown())
         input.password = txtPassword->text();
     if (Login_Complete(m_assistant, input)) {
         accept();
         return;
     }
-    if (!m_savedPassword) {
+    if (!m_password->isShown()) {
         txtPassword->setFocus();
         txtPassword->selectAll();
     }
@@ -205,10 +152,7 @@ void FRMLogin::reject() {
 }
 
 void FRMLogin::paintEvent(QPaintEvent *event) {
-    if (m_background.isNull() || m_background.deviceIndependentSize().toSize() != size())
-        m_background = Artwork_LoginBackground(m_german, size());
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    LoginLayout_PaintBackground(this, m_german, m_background);
     QDialog::paintEvent(event);
 }
 

@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RememberedPasswordBox;
 struct Assistant;
 
 // The Assistant's login: one of the trainer's learners is chosen from a list (new learners
@@ -28,7 +29,7 @@ public:
     void Users_LoadUserSettings(int slot);
 
     // True while the password box stands for the remembered login.
-    bool showsSavedPassword() const { return m_savedPassword; }
+    bool showsSavedPassword() const;
 
     QComboBox *userBox() const { return cmbUser; }
     QLineEdit *passwordBox() const { return txtPassword; }
@@ -46,13 +47,11 @@ protected:
 private:
     void cmdOK_Click();
     void cmbUser_Change(int index);
-    void txtPassword_Edited(const QString &text);
     void Input_Check();
     void AutoLogin_Check();
-    void setSavedPassword(bool shown);
 
     Assistant &m_assistant;
-    bool m_savedPassword = false;
+    RememberedPasswordBox *m_password = nullptr;
     bool m_german = false;
     QPixmap m_background;
 

@@ -10,11 +10,12 @@
 #include "shared/ui/Twips.h"
 #include "shared/ui/frmFontSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,23 @@ constexpr int WordCountBox = 7;
 constexpr int AlarmBox = 4;
 constexpr int SessionBox = 12;
 
+// Swallows, with a beep, a typed character that is no digit; digits, Backspace and the
+// editing keys pass.
+class DigitsOnly : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent *>(event)->text();
+            if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit()) {
+                QApplication::beep();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QSpinBox *newNumberBox(QWidget *parent, int index) {
     auto *box = new QSpinBox(parent);
     box->setObjectName(QStringLiteral("spnNumber_") + QString::number(index));
@@ -44,6 +62,7 @@ QSpinBox *newNumberBox(QWidget *parent, int index) {
     // clipboard alone.
     box->setRange(0, 99);
     box->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    box->installEventFilter(new DigitsOnly(box));
     return box;
 }
 
@@ -52,7 +71,7 @@ QSpinBox *newNumberBox(QWidget *parent, int index) {
 frmSettings::frmSettings(Assistant &assistant, SoundFileChooser chooseSoundFile, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_assistant(assistant), m_chooseSoundFile(std::move(chooseSoundFile)),
-      m_programPath(QCoreApplication::applicationFilePath()) {
+      m_programPath(QApplication::applicationFilePath()) {
     setObjectName(QStringLiteral("frmSettings"));
     setModal(true);
 
