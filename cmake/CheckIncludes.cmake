@@ -9,6 +9,7 @@ set(violations)
 foreach(library ${LIBRARIES})
   foreach(folder ${LIBRARY_${library}_FOLDERS})
     file(GLOB sources ${SOURCE_ROOT}/${folder}/*.cpp ${SOURCE_ROOT}/${folder}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$") # a program, not part of the library
     foreach(source ${sources})
       file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
       foreach(line ${lines})

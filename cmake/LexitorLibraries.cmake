@@ -1,7 +1,8 @@
 # The program's libraries: one per subsystem folder and kind (logic, windows).
 #
 # lexitor_library(<name> FOLDERS <folder>... LINKS <library>...)
-#   A static library of the sources directly in the folders (paths below src/). LINKS names
+#   A static library of the sources directly in the folders (paths below src/), without a
+#   program's main.cpp that may lie beside them. LINKS names
 #   the libraries it builds on (Qt and the other libraries below it); dependencies run one
 #   way only. A source of the library may include headers of its own folders and of the
 #   libraries it builds on, directly or through them, and no others: lexitor_include_check
@@ -18,6 +19,7 @@ function(lexitor_library name)
   foreach(folder ${ARG_FOLDERS})
     file(GLOB found CONFIGURE_DEPENDS
       ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
     list(APPEND sources ${found})
   endforeach()
   add_library(${name} STATIC ${sources})

@@ -13,6 +13,8 @@ inline constexpr const char *WebPageHome = "https://lexitor.example.org/";
 inline constexpr const char *WebPageLanguagePacks = "https://lexitor.example.org/languagepacks/";
 inline constexpr const char *WebPageGermanArchive = "https://lexitor.example.org/de/archiv/";
 inline constexpr const char *WebPageEnglishArchive = "https://lexitor.example.org/en/archive/";
+// The Assistant's own page, opened from its mode bar and its info window.
+inline constexpr const char *WebPageAssistant = "https://lexitor.example.org/assistant/";
 
 // The address of a page of the maker's web site by its number: 0 home page (also for any
 // number not listed), 1 language packs, 2 German vocabulary archive, 3 English archive.

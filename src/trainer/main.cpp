@@ -6,7 +6,7 @@
 #include "shared/ui/SharedUi.h"
 #include "trainer/startup/widgets/FRMIntro.h"
 #include "trainer/startup/Trainer.h"
-#include "trainer/startup/widgets/Artwork.h"
+#include "shared/ui/Artwork.h"
 #include "trainer/ui/MainLayout.h"
 #include "trainer/ui/widgets/FRMMain.h"
 

@@ -1,5 +1,5 @@
 #include "shared/settings/UserSettings.h"
-#include "trainer/ui/FontChoice.h"
+#include "shared/settings/FontChoice.h"
 #include "trainer/ui/MainWindowLogic.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/ui/widgets/FRMMain.h"
 #include "trainer/ui/widgets/SettingsPage.h"
-#include "trainer/ui/widgets/frmFontSettings.h"
+#include "shared/ui/frmFontSettings.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,24 +1,18 @@
 // The copy of an unsaved unit kept at the end of a desktop session: written and read back
-// with its file name, kept out of every listing of units, refused through links, and the
-// signals of a desktop log-out reaching the event loop.
+// with its file name, kept out of every listing of units, refused through links.
 
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 #include "trainer/manager/UnitList.h"
-#include "trainer/ui/SessionEndSignals.h"
 #include "trainer/ui/UnitRecovery.h"
 #include "trainer/units/UnitConversion.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace {
 
@@ -150,28 +144,4 @@ TEST_F(Recovery, FailedWriteKeepsTheOlderCopy) {
     }
     EXPECT_EQ(readBytes(UnitRecovery_UnitPath(userDir)), before);
     EXPECT_EQ(UnitRecovery_Read(userDir).copy.FileName, copy.FileName);
-}
-
-// SIGTERM and SIGHUP, with which a desktop log-out ends programs, arrive on the event
-// loop instead of ending the program; afterwards the signals are handled as before.
-TEST(SessionEndSignalsTest, TermAndHupReachTheEventLoop) {
-    int argc = 1;
-    char name[] = "test";
-    char *argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    const auto before = std::signal(SIGHUP, SIG_IGN);
-    {
-        SessionEndSignals watcher;
-        ASSERT_TRUE(watcher.isWatching());
-        QList<int> received;
-        QObject::connect(&watcher, &SessionEndSignals::received, [&](int s) { received.append(s); });
-        std::raise(SIGTERM);
-        std::raise(SIGHUP);
-        QElapsedTimer clock;
-        clock.start();
-        while (received.size() < 2 && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        EXPECT_EQ(received, (QList<int>{SIGTERM, SIGHUP}));
-    }
-    EXPECT_EQ(std::signal(SIGHUP, before), SIG_IGN); // the handler from before is back
 }

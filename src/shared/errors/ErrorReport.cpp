@@ -89,6 +89,8 @@ ErrorRecordContext currentContext() {
     context.languageName = c.languageName ? c.languageName() : ErrorReport_SystemLanguageName();
     context.programVersion = c.programVersion;
     context.unitFileVersion = c.unitFileVersion;
+    context.procedureMark = c.procedureMark;
+    context.fileVersions = c.fileVersions;
     return context;
 }
 
@@ -145,15 +147,20 @@ QString ErrorReport_BuildId(const QDateTime &time, const QLocale &locale) {
 
 QString ErrorReport_BuildRecord(const QString &message, const QString &procedure,
                                 const QString &detail, const ErrorRecordContext &context) {
-    const QStringList lines{
+    QStringList lines{
         QStringLiteral("ID: ") + ErrorReport_BuildId(context.time, context.locale),
         withCrLf(message),
-        label(TextNo(476), "Procedure:") + u' ' + withCrLf(procedure),
+        label(TextNo(476), "Procedure:") + context.procedureMark + withCrLf(procedure),
         label(TextNo(477), "Details:") + u' ' + withCrLf(detail),
         label(TextNo(478), "Program version:") + u' ' + context.programVersion,
-        label(TextNo(479), "File version:") + u' ' + context.unitFileVersion,
-        label(TextNo(480), "System language:") + u' ' + context.languageName,
     };
+    if (context.fileVersions.isEmpty())
+        lines << label(TextNo(479), "File version:") + u' ' + context.unitFileVersion;
+    for (const ErrorRecordVersion &line : context.fileVersions) {
+        const QString text = LangText(line.labelText);
+        lines << (text.isEmpty() ? line.fallbackLabel : text) + u' ' + line.version;
+    }
+    lines << label(TextNo(480), "System language:") + u' ' + context.languageName;
     return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -49,11 +50,24 @@ ErrorPresenter *ErrorReport_Presenter();
 
 // How reports are recorded. Every program configures this once at start; the defaults
 // serve reports made before that (the pack loader, tools).
+// A file format version line of the record: the label's text number, the English label
+// used while the pack lacks it, and the version.
+struct ErrorRecordVersion {
+    int labelText = 0;
+    QString fallbackLabel;
+    QString version;
+};
+
 struct ErrorReportConfig {
     QString errorDir;                                  // empty: nothing is logged
     QString logFileName = QStringLiteral("errors.txt"); // the Assistant uses "errors_assist.txt"
     QString programVersion = ProgramVersion_Current();
     QString unitFileVersion = QStringLiteral("1.00");
+    // Written between the procedure label and the procedure: the Assistant marks its
+    // records with " LXA:".
+    QString procedureMark = QStringLiteral(" ");
+    // The file format lines; empty: the one line of the unit file version.
+    QList<ErrorRecordVersion> fileVersions;
     QLocale locale = QLocale::system();                // gives the short date of the error id
     std::function<QDateTime()> clock;                  // empty: the current local time
     std::function<QString()> languageName;             // empty: the system language's English name
@@ -75,6 +89,8 @@ struct ErrorRecordContext {
     QString languageName;
     QString programVersion;
     QString unitFileVersion;
+    QString procedureMark = QStringLiteral(" ");
+    QList<ErrorRecordVersion> fileVersions; // empty: the unit file version alone
 };
 
 // "Error(" + short date + " " + HH-MM-SS + ")".
@@ -82,7 +98,8 @@ QString ErrorReport_BuildId(const QDateTime &time, const QLocale &locale);
 
 // The record: seven lines joined by CR LF ("ID: " + id, the message, then the procedure,
 // the detail, the program version, the unit file version and the language name, each
-// after its label and a blank). Line breaks inside the texts become CR LF. Labels missing
+// after its label and a blank). With fileVersions, their lines take the place of the unit
+// file version's; the procedure follows its label and procedureMark. Line breaks inside the texts become CR LF. Labels missing
 // from the language pack are replaced by fixed English ones.
 QString ErrorReport_BuildRecord(const QString &message, const QString &procedure,
                                 const QString &detail, const ErrorRecordContext &context);

@@ -1,6 +1,7 @@
 #include "shared/settings/AppSettings.h"
 
 #include "shared/AppVersion.h"
+#include "shared/files/SystemFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +39,13 @@ void AppSettings_SetUserBaseDir(AppSettings &app, const QString &userBaseDir) {
     app.DataRoot = app.UserBaseDir + QStringLiteral("Lexitor");
     app.ErrorDir = app.DataRoot + u'/' + DataRoot_ErrorDirName();
     app.ParamsFile = app.DataRoot + u'/' + DataRoot_ParamsFileName();
+}
+
+QString UserBaseDir_Default() {
+    QString folder = GetSpecialFolder(SpecialFolder::Documents);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
 }
 
 QString DataRoot_ErrorDirName() {

@@ -58,6 +58,10 @@ QString ProgramDir_Locate(const QString &executableDir = QString());
 // DataRoot, ErrorDir and ParamsFile.
 void AppSettings_SetUserBaseDir(AppSettings &app, const QString &userBaseDir);
 
+// The default base folder: the documents folder with a trailing "/" ("/" when the system
+// names none).
+QString UserBaseDir_Default();
+
 // The entries the data root holds for the programs themselves, beside the learners'
 // folders: the error folder, the task hand-over file and each learner's reminder file
 // (learner name + ".lxp").

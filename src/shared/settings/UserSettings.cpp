@@ -184,17 +184,23 @@ bool Settings_Save(SettingsStore &store, const AppSettings &app, QList<UserSetti
     return ok;
 }
 
-bool Settings_CheckUserDirs(AppSettings &app) {
-    AppSettings_SetUserBaseDir(app, app.UserBaseDir);
+bool DataFolders_Ensure(const QString &userBaseDir, const QString &errorDirFailure) {
+    AppSettings folders;
+    AppSettings_SetUserBaseDir(folders, userBaseDir);
     const QString procedure = QStringLiteral("Module1_Settings_CheckUserDirs");
     // A file of that name is no data root: it must be a folder.
-    if (!QFileInfo(app.DataRoot).isDir() && !System_CreateDir(app.UserBaseDir, QStringLiteral("Lexitor"))) {
+    if (!QFileInfo(folders.DataRoot).isDir() && !System_CreateDir(folders.UserBaseDir, QStringLiteral("Lexitor"))) {
         Error_Report(QStringLiteral("Cannot create user directory."), procedure, QString(), true);
         return false;
     }
-    if (!QFileInfo(app.ErrorDir).isDir() && !System_CreateDir(app.DataRoot, DataRoot_ErrorDirName()))
-        Error_Report(QStringLiteral("Cannot create error-files sub-directory."), procedure, QString(), false);
+    if (!QFileInfo(folders.ErrorDir).isDir() && !System_CreateDir(folders.DataRoot, DataRoot_ErrorDirName()))
+        Error_Report(errorDirFailure, procedure, QString(), false);
     return true;
+}
+
+bool Settings_CheckUserDirs(AppSettings &app) {
+    AppSettings_SetUserBaseDir(app, app.UserBaseDir);
+    return DataFolders_Ensure(app.UserBaseDir, QStringLiteral("Cannot create error-files sub-directory."));
 }
 
 bool Settings_RemoveUserSlot(SettingsStore &store, QList<UserSettings> &users, int slot) {

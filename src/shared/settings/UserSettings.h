@@ -57,6 +57,12 @@ bool Settings_Load(const SettingsStore &store, AppSettings &app, QList<UserSetti
 // the final sync succeeded.
 bool Settings_Save(SettingsStore &store, const AppSettings &app, QList<UserSettings> &users);
 
+// Makes sure the data root (userBaseDir + "Lexitor") and its error folder exist, as
+// folders open to their owner only. A data root that cannot be created is a fatal report
+// "Cannot create user directory." (false); an error folder that cannot be created is
+// reported with errorDirFailure and the result is still true.
+bool DataFolders_Ensure(const QString &userBaseDir, const QString &errorDirFailure);
+
 // Makes sure the data root and the error folder exist below UserBaseDir (and sets
 // DataRoot, ErrorDir and ParamsFile from it). A data root that cannot be created is a fatal
 // report (false); an error folder that cannot be created is reported and start-up goes on.

@@ -12,10 +12,6 @@
 
 namespace {
 
-// A character of the Unicode private use area: no keyboard layout types it.
-constexpr char16_t PlaceholderChar = 0xE000;
-constexpr int PlaceholderLength = 8;
-
 bool knownUserLogin(Trainer &trainer, int slot, const LoginInput &input) {
     UserSettings &user = trainer.users[slot];
     const bool matches = input.savedPassword
@@ -98,10 +94,6 @@ bool Login_Complete(Trainer &trainer, const LoginInput &input, const LoginConfir
     return true;
 }
 
-bool Login_InputComplete(const QString &name, const QString &passwordBox) {
-    return !name.isEmpty() && !passwordBox.isEmpty();
-}
-
 bool Login_RemoveRefusedNameChars(QString &text, int &cursor) {
     QString kept;
     kept.reserve(text.size());
@@ -119,16 +111,6 @@ bool Login_RemoveRefusedNameChars(QString &text, int &cursor) {
     text = kept;
     cursor = std::max(0, newCursor);
     return true;
-}
-
-QString Login_SavedPasswordPlaceholder() {
-    return QString(PlaceholderLength, QChar(PlaceholderChar));
-}
-
-QString Login_ReplacePlaceholder(const QString &editedText) {
-    QString typed = editedText;
-    typed.remove(QChar(PlaceholderChar));
-    return typed;
 }
 
 bool Login_UsesGermanPicture(const AppSettings &app) {

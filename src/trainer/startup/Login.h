@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/settings/AppSettings.h"
+#include "shared/settings/SavedLogin.h"
 
 #include <QString>
 
@@ -46,21 +47,9 @@ bool User_Valid(Trainer &trainer, const LoginInput &input, const LoginConfirmati
 // is then 0 again.
 bool Login_Complete(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm);
 
-// True when the login's OK can be pressed: both the name and the password box hold text.
-bool Login_InputComplete(const QString &name, const QString &passwordBox);
-
 // Removes every character a name cannot hold (FileName_IsRefusedChar) from text; cursor (a position in text) moves with the
 // characters before it. True when something was removed.
 bool Login_RemoveRefusedNameChars(QString &text, int &cursor);
-
-// The text the password box holds while it stands for a remembered password. It is made
-// of characters nobody types, so that what is typed into the box can be told from it;
-// it is never a password and never leaves the dialog.
-QString Login_SavedPasswordPlaceholder();
-
-// The password box after an edit while it showed the placeholder: the placeholder's
-// characters are removed and what was typed or pasted stays.
-QString Login_ReplacePlaceholder(const QString &editedText);
 
 // True when the login shows the German picture: the language pack is the German pack of
 // the program folder (letter case ignored).

@@ -85,10 +85,6 @@ QString UserBaseDir_FailureMessage(bool german) {
     return QStringLiteral("Cannot create user directory! Please select a directory with read and write access!");
 }
 
-QString UserBaseDir_Default() {
-    return withTrailingSlash(GetSpecialFolder(SpecialFolder::Documents));
-}
-
 bool UserBaseDir_Check(SettingsStore &store, AppSettings &app, const UserBaseDirAsk &ask) {
     const QString defaultBase = UserBaseDir_Default();
     QString base = store.value(kSettings, kUserBaseDir, defaultBase);

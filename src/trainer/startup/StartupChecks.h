@@ -46,10 +46,6 @@ using UserBaseDirAsk = std::function<QString(const QString &startFolder)>;
 // The message shown before the user is asked for another base folder.
 QString UserBaseDir_FailureMessage(bool german);
 
-// The default base folder: the documents folder with a trailing "/" ("/" when the system
-// names none).
-QString UserBaseDir_Default();
-
 // Makes sure the data root (base folder + "Lexitor") exists as a folder. The base folder
 // is Settings/UserBaseDir (default: the documents folder, created when missing). While
 // "Lexitor" neither is a folder there nor can be created there, the user is told (in

@@ -5,16 +5,14 @@
 #include "shared/files/FileNames.h"
 #include "shared/files/FileSystem.h"
 #include "shared/files/Paths.h"
+#include "shared/files/UserFolders.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/Passwords.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/units/UnitConversion.h"
 
-#include <QFile>
 #include <QMap>
 
-#include <cerrno>
-#include <sys/stat.h>
 
 UserSettings User_NewRecord(const QString &name, const QString &passwordHash, bool savePassword,
                             const FontSetting &defaultFont) {
@@ -50,53 +48,9 @@ bool Users_IsReservedName(const QString &name) {
            name.endsWith(DataRoot_ReminderFileSuffix()) || File_IsBackupFolderName(name);
 }
 
-UserDirState Users_DirState(const QString &path) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return errno == ENOENT ? UserDirState::Missing : UserDirState::Other;
-    if (S_ISLNK(st.st_mode))
-        return UserDirState::Link;
-    return S_ISDIR(st.st_mode) ? UserDirState::Folder : UserDirState::Other;
-}
-
-namespace {
-
-// Makes the folder name in parent unless it is there as a real folder. A link in its place
-// is refused with a message; a folder that cannot be made is a fatal report.
-bool ensureOwnFolder(const QString &parent, const QString &name, const QString &failure) {
-    const QString procedure = QStringLiteral("FRMLogin_Users_CreateDir()");
-    const QString path = Path_Join(parent, name);
-    UserDirState state = Users_DirState(path);
-    if (state == UserDirState::Missing) {
-        System_CreateDir(parent, name);
-        state = Users_DirState(path);
-    }
-    switch (state) {
-    case UserDirState::Folder:
-        return true;
-    case UserDirState::Link:
-        Message_Show(MessageIcon::Error, LangText(2020));
-        return false;
-    case UserDirState::Missing:
-    case UserDirState::Other:
-        break;
-    }
-    Error_Report(failure, procedure, QString(), true);
-    return false;
-}
-
-} // namespace
-
 bool Users_CreateDir(const AppSettings &app, const QString &userName) {
-    // The name becomes a folder directly in the data root: it must not lead anywhere else.
-    if (!FileName_IsValid(userName)) {
-        Error_Report(QStringLiteral("Cannot create user directory!"), QStringLiteral("FRMLogin_Users_CreateDir()"),
-                     QStringLiteral("The user name is no folder name: ") + userName, true);
-        return false;
-    }
-    return ensureOwnFolder(app.DataRoot, userName, QStringLiteral("Cannot create user directory!")) &&
-           ensureOwnFolder(Users_UserDir(app, userName), QStringLiteral("options"),
-                           QStringLiteral("Cannot create user-option-directory"));
+    return UserFolder_Ensure(app.DataRoot, userName, QStringLiteral("Cannot create user directory!"),
+                             QStringLiteral("Cannot create user-option-directory"));
 }
 
 namespace {

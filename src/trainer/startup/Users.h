@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/files/UserFolders.h"
 #include "shared/settings/AppSettings.h"
 #include "shared/settings/FontSetting.h"
 #include "shared/settings/UserSettings.h"
@@ -30,14 +31,6 @@ QString Users_OptionsDir(const AppSettings &app, const QString &userName);
 // reminder file (any name ending in ".lxp") or a conversion backup.
 bool Users_IsReservedName(const QString &name);
 
-// What lies at a path, links not followed.
-enum class UserDirState {
-    Missing, // nothing of that name
-    Folder,  // a real folder
-    Link,    // a symbolic link, wherever it points
-    Other,   // a file or anything else that is no folder
-};
-UserDirState Users_DirState(const QString &path);
 
 // Makes sure both folders of the user exist, open to the user only: the user folder as a
 // real folder directly in the data root, "options" as a real folder in it. A link in the

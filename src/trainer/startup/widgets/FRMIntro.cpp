@@ -14,7 +14,7 @@
 #include "trainer/startup/widgets/frmLangSelection.h"
 #include "trainer/startup/widgets/frmLoadProc.h"
 #include "trainer/startup/widgets/frmUserDirSelect.h"
-#include "trainer/startup/widgets/Artwork.h"
+#include "shared/ui/Artwork.h"
 
 
 #include <QApplication>

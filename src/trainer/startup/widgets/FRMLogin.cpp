@@ -4,11 +4,11 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/text/Blanks.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/LoginLayout.h"
 #include "shared/ui/RefusedCharNote.h"
 #include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
-#include "trainer/startup/widgets/Artwork.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -41,20 +40,6 @@ public:
 private:
     RefusedCharNote *m_note;
 };
-
-// The login's own size; it grows only when the texts of a language pack need more room.
-constexpr int LoginWidthTwips = 6900;
-constexpr int LoginHeightTwips = 4650;
-// The upper part of the background holds the logo and its lower edge three stripes; the
-// controls sit between them.
-constexpr double LogoBandShare = 0.28;
-constexpr double StripesShare = 0.075;
-
-void setLightText(QWidget *widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    widget->setPalette(palette);
-}
 
 } // namespace
 
@@ -88,17 +73,17 @@ FRMLogin::FRMLogin(Trainer &trainer, QWidget *parent)
         lblLabels[i] = new QLabel(this);
         lblLabels[i]->setObjectName(QStringLiteral("lblLabels%1").arg(i));
         lblLabels[i]->setTextFormat(Qt::PlainText);
-        setLightText(lblLabels[i]);
+        LoginLayout_SetLightText(lblLabels[i]);
     }
     lblLabels[0]->setBuddy(cmbUser);
     lblLabels[1]->setBuddy(txtPassword);
     lblLabels[2]->setWordWrap(true);
-    setLightText(chkPassword);
+    LoginLayout_SetLightText(chkPassword);
 
     LBLVersion = new QLabel(this);
     LBLVersion->setObjectName(QStringLiteral("LBLVersion"));
     LBLVersion->setTextFormat(Qt::PlainText);
-    setLightText(LBLVersion);
+    LoginLayout_SetLightText(LBLVersion);
 
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -122,16 +107,7 @@ FRMLogin::FRMLogin(Trainer &trainer, QWidget *parent)
     LBLVersion->setText(LangText(2) + u' ' + trainer.app.ProgramVersion);
 
     // Layout below the logo band.
-    const QSize base(Twips_ToPixels(LoginWidthTwips), Twips_ToPixels(LoginHeightTwips));
     auto *grid = new QGridLayout(this);
-    const int side = Twips_ToPixels(360);
-    auto setMargins = [&](int height) {
-        grid->setContentsMargins(side, int(height * LogoBandShare) + Twips_ToPixels(120), side,
-                                 int(height * StripesShare) + Twips_ToPixels(120));
-    };
-    setMargins(base.height());
-    grid->setHorizontalSpacing(Twips_ToPixels(150));
-    grid->setVerticalSpacing(Twips_ToPixels(90));
     grid->addWidget(lblLabels[0], 0, 0);
     grid->addWidget(cmbUser, 0, 1);
     grid->addWidget(lblLabels[1], 1, 0);
@@ -146,24 +122,10 @@ FRMLogin::FRMLogin(Trainer &trainer, QWidget *parent)
     bottom->addWidget(cmdClose);
     grid->addLayout(bottom, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-
-    // The window keeps its own size unless the texts need more; a taller window has taller
-    // bands, so the margins follow the height once more.
-    const int width = std::max(base.width(), grid->totalMinimumSize().width());
-    auto neededHeight = [&] {
-        grid->invalidate();
-        grid->activate();
-        return grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->totalSizeHint().height();
-    };
-    int height = std::max(base.height(), neededHeight());
-    if (height > base.height()) {
-        setMargins(height);
-        height = std::max(height, neededHeight());
-    }
-    setFixedSize(width, height);
+    LoginLayout_Fix(this, grid);
 
     connect(cmbUser, &QComboBox::editTextChanged, this, &FRMLogin::cmbUser_Change);
-    connect(txtPassword, &QLineEdit::textEdited, this, &FRMLogin::txtPassword_Edited);
+    m_password = new RememberedPasswordBox(txtPassword, [this] { Input_Check(); });
     connect(txtPassword, &QLineEdit::textChanged, this, &FRMLogin::Input_Check);
     connect(cmdOK, &QPushButton::clicked, this, &FRMLogin::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, &FRMLogin::reject);
@@ -177,6 +139,10 @@ FRMLogin::FRMLogin(Trainer &trainer, QWidget *parent)
         cmbUser->setFocus();
     else
         txtPassword->setFocus();
+}
+
+bool FRMLogin::showsSavedPassword() const {
+    return m_password->isShown();
 }
 
 QLabel *FRMLogin::refusedCharNote() const {
@@ -196,7 +162,7 @@ void FRMLogin::autoLogin_Prepare() {
     cmbUser->setEditText(name);
     const int slot = User_Find(m_trainer.users, Text_TrimBlanks(cmbUser->currentText()));
     if (!password.isEmpty()) {
-        setSavedPassword(false);
+        m_password->setShown(false);
         txtPassword->setText(password);
     }
     chkPassword->setChecked(slot > 0 && m_trainer.users[slot].SavePassword);
@@ -214,32 +180,15 @@ void FRMLogin::Users_LoadUserSettings(int slot) {
         chkPassword->setChecked(user.SavePassword);
         // A typed password belongs to the name it was typed for: the box shows the saved
         // password of this user, or nothing.
-        setSavedPassword(user.SavePassword && !user.Password.isEmpty());
+        m_password->setShown(user.SavePassword && !user.Password.isEmpty());
     } else {
         chkPassword->setChecked(false);
-        setSavedPassword(false);
+        m_password->setShown(false);
     }
-}
-
-void FRMLogin::setSavedPassword(bool shown) {
-    m_savedPassword = shown;
-    const QSignalBlocker blocker(txtPassword);
-    txtPassword->setText(shown ? Login_SavedPasswordPlaceholder() : QString());
-    Input_Check();
 }
 
 void FRMLogin::cmbUser_Change(const QString &text) {
     Users_LoadUserSettings(User_Find(m_trainer.users, Text_TrimBlanks(text)));
-}
-
-void FRMLogin::txtPassword_Edited(const QString &text) {
-    if (!m_savedPassword)
-        return;
-    // Whatever the edit was, the remembered password is gone: the box holds what was typed.
-    m_savedPassword = false;
-    const QSignalBlocker blocker(txtPassword);
-    txtPassword->setText(Login_ReplacePlaceholder(text));
-    Input_Check();
 }
 
 void FRMLogin::Input_Check() {
@@ -251,8 +200,8 @@ void FRMLogin::cmdOK_Click() {
         return;
     LoginInput input;
     input.name = cmbUser->currentText();
-    input.savedPassword = m_savedPassword;
-    if (!m_savedPassword)
+    input.savedPassword = m_password->isShown();
+    if (!m_password->isShown())
         input.password = txtPassword->text();
     input.savePassword = chkPassword->isChecked();
     const LoginConfirmation confirm =
@@ -261,7 +210,7 @@ void FRMLogin::cmdOK_Click() {
         accept();
         return;
     }
-    if (!m_savedPassword) {
+    if (!m_password->isShown()) {
         txtPassword->setFocus();
         txtPassword->selectAll();
     }
@@ -274,10 +223,7 @@ void FRMLogin::reject() {
 }
 
 void FRMLogin::paintEvent(QPaintEvent *event) {
-    if (m_background.isNull() || m_background.deviceIndependentSize().toSize() != size())
-        m_background = Artwork_LoginBackground(m_german, size());
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    LoginLayout_PaintBackground(this, m_german, m_background);
     QDialog::paintEvent(event);
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RefusedCharNote;
+class RememberedPasswordBox;
 struct Trainer;
 
 // The login dialog: a frameless window with the program's background picture, where a
@@ -32,7 +33,7 @@ public:
     void setConfirmation(LoginConfirmation confirmation) { m_confirm = std::move(confirmation); }
 
     // True while the password box stands for the remembered password.
-    bool showsSavedPassword() const { return m_savedPassword; }
+    bool showsSavedPassword() const;
 
     QComboBox *userBox() const { return cmbUser; }
     QLineEdit *passwordBox() const { return txtPassword; }
@@ -53,14 +54,12 @@ protected:
 private:
     void cmdOK_Click();
     void cmbUser_Change(const QString &text);
-    void txtPassword_Edited(const QString &text);
     void Input_Check();
-    void setSavedPassword(bool shown);
     void autoLogin_Prepare();
 
     Trainer &m_trainer;
     LoginConfirmation m_confirm;
-    bool m_savedPassword = false;
+    RememberedPasswordBox *m_password = nullptr;
     bool m_autoLoginPending = false;
     bool m_german = false;
     QPixmap m_background;

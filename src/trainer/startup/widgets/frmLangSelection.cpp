@@ -5,7 +5,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Shell.h"
 #include "shared/ui/Twips.h"
-#include "trainer/startup/widgets/Artwork.h"
+#include "shared/ui/Artwork.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/QtTexts.h"
 #include "shared/ui/Twips.h"
-#include "trainer/startup/widgets/Artwork.h"
+#include "shared/ui/Artwork.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

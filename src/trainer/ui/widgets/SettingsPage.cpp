@@ -8,9 +8,9 @@
 #include "trainer/startup/widgets/frmLangSelection.h"
 #include "trainer/startup/widgets/frmLoadProc.h"
 #include "trainer/startup/widgets/frmNewPassword.h"
+#include "trainer/ui/widgets/FontSlotChange.h"
 #include "trainer/ui/widgets/ToolWindows.h"
 #include "trainer/ui/widgets/WindowLook.h"
-#include "trainer/ui/widgets/frmFontSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -204,7 +204,7 @@ void SettingsPage::Settings_FontChange(int slot) {
         Message_Show(MessageIcon::Warning, LangText(279), m_trainer.app.ProgramTitle);
     ToolWindows toolWindows;
     toolWindows.hide();
-    frmFontSettings::changeSlot(m_trainer, slot, m_body->window());
+    frmFontSettings_changeSlot(m_trainer, slot, m_body->window());
     toolWindows.restore();
     Settings_LoadToGUI();
 }

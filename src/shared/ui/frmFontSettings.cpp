@@ -1,9 +1,8 @@
-#include "trainer/ui/widgets/frmFontSettings.h"
+#include "shared/ui/frmFontSettings.h"
 
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Twips.h"
 #include "shared/ui/UserFont.h"
-#include "trainer/startup/Trainer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,18 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-bool frmFontSettings::changeSlot(Trainer &trainer, int slot, QWidget *parent) {
-    if (!trainer.isLoggedIn() || slot < 0 || slot > 3)
-        return false;
-    FontSetting &font = trainer.currentUser().Fonts[slot];
-    frmFontSettings dialog(font, FontChoice_NameEntries(trainer.app.InstalledFonts, trainer.app.DefaultFont.Name),
-                           parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    font = dialog.Font_SetNew();
-    return true;
-}
 
 frmFontSettings::frmFontSettings(const FontSetting &slot, const QStringList &names, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

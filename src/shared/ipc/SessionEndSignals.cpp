@@ -1,4 +1,4 @@
-#include "trainer/ui/SessionEndSignals.h"
+#include "shared/ipc/SessionEndSignals.h"
 
 #include <QSocketNotifier>
 

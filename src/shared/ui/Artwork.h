@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 
-// Pictures the trainer draws itself, so that it needs no image files: every function paints
+// Pictures the programs draw themselves, so that they need no image files: every function paints
 // a fresh pixmap of the requested size (device-independent pixels; sharp on high-density
 // screens). They need a running QGuiApplication.
 

@@ -1,4 +1,4 @@
-#include "trainer/ui/FontChoice.h"
+#include "shared/settings/FontChoice.h"
 
 #include "shared/text/Numbers.h"
 

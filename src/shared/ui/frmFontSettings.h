@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/settings/FontSetting.h"
-#include "trainer/ui/FontChoice.h"
+#include "shared/settings/FontChoice.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -14,17 +14,13 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-struct Trainer;
 
 // The font dialog: the name, size, bold and italic of one of the user's four font slots
 // (0 foreign word, 1 native meaning, 2 pronunciation, 3 annotation), with a preview the
-// learner can type into. Apply (Enter) takes the choice, cancel (Esc) keeps the slot.
+// learner can type into. Both programs use it. Apply (Enter) takes the choice, cancel (Esc) keeps the slot.
 class frmFontSettings : public QDialog {
     Q_OBJECT
 public:
-    // Opens the dialog for the logged-in user's slot; true when the slot was changed.
-    static bool changeSlot(Trainer &trainer, int slot, QWidget *parent);
-
     // The dialog for a slot, offering the font names given and the sizes 6 to 36.
     frmFontSettings(const FontSetting &slot, const QStringList &names, QWidget *parent);
 

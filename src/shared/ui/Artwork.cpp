@@ -1,4 +1,4 @@
-#include "trainer/startup/widgets/Artwork.h"
+#include "shared/ui/Artwork.h"
 
 #include <QFont>
 #include <QGuiApplication>
