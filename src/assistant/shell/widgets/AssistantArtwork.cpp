@@ -8,21 +8,30 @@
 
 namespace {
 
-// A rounded square in colour with a short sign on it.
-QIcon signIcon(const QString &sign, const QColor &colour, int size = 32) {
-    QPixmap pixmap(size, size);
+// Paints a rounded square in colour over the whole pixmap, the ground of every picture,
+// and leaves painter open on it.
+void tile(QPixmap &pixmap, QPainter &painter, const QColor &colour) {
+    const int size = pixmap.width();
     pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    painter.begin(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
     painter.fillPath(shape, colour);
+}
+
+// The tile with a short sign on it.
+QIcon signIcon(const QString &sign, const QColor &colour, int size = 32) {
+    QPixmap pixmap(size, size);
+    QPainter painter;
+    tile(pixmap, painter, colour);
     painter.setPen(Qt::white);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setBold(true);
     font.setPixelSize(sign.size() > 1 ? size * 9 / 20 : size * 5 / 8);
     painter.setFont(font);
     painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, sign);
+    painter.end();
     return QIcon(pixmap);
 }
 
@@ -52,20 +61,17 @@ ToolPicture toolPicture(int position) {
     }
 }
 
-// A clock face on a rounded square: the reminders.
+// The tile with a clock face: the reminders.
 QIcon clockIcon(const QColor &colour, int size = 48) {
     QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
-    painter.fillPath(shape, colour);
+    QPainter painter;
+    tile(pixmap, painter, colour);
     const QPointF centre(size / 2.0, size / 2.0);
     painter.setPen(QPen(Qt::white, size / 14.0));
     painter.drawEllipse(centre, size * 0.32, size * 0.32);
     painter.drawLine(centre, centre + QPointF(0, -size * 0.22));
     painter.drawLine(centre, centre + QPointF(size * 0.16, 0));
+    painter.end();
     return QIcon(pixmap);
 }
 

@@ -71,7 +71,8 @@ bool AssistantProgram::Start(const AssistantStartOptions &options) {
 
     // The desktop's end: a session manager asks to save, a desktop without one sends a
     // signal; either way the end steps run without questions.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { Session_End(); });
+    // A session manager may still cancel the log-out after asking: then the program goes on.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { Session_Keep(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AssistantProgram::Session_End);
     auto *endSignals = new SessionEndSignals(this);
     connect(endSignals, &SessionEndSignals::received, this, &AssistantProgram::Session_End);
@@ -192,12 +193,18 @@ bool AssistantProgram::Program_End() {
     return true;
 }
 
-void AssistantProgram::Session_End() {
+void AssistantProgram::Session_Keep() {
     if (m_ended || !m_window)
         return;
     Pages_Leave(SessionLeave::DesktopEnd);
     RecentUserSettings_Save();
     Settings_Write(false);
+}
+
+void AssistantProgram::Session_End() {
+    if (m_ended || !m_window)
+        return;
+    Session_Keep();
     m_assistant.state.QuitRequested = true;
     m_ended = true;
     m_window->setQuitting(true);

@@ -52,6 +52,10 @@ public:
     // The desktop session ends (log-out, shut-down, a signal): the same steps, nobody is
     // asked anything; runs once.
     void Session_End();
+    // A session manager asks the program to keep its data before a log-out, which it may
+    // still cancel: the pages keep their files and the settings are written, without
+    // questions, and the program goes on.
+    void Session_Keep();
     // The settings dialog for the logged-in learner; the settings are written when it is
     // taken over.
     void Settings_Open();

@@ -216,6 +216,8 @@ void frmMain::Texts_Apply() {
     cmdMode[1]->setText(LangText(923));
     cmdMode[2]->setText(LangText(924));
     cmdMode[3]->setText(LangText(925));
+    for (int i = 1; i <= 2; ++i)
+        cmdMode[i]->setToolTip(cmdMode[i]->text()); // the whole caption where it is shortened
     cmdMode[3]->setToolTip(QString::fromLatin1(Deployment::WebPageAssistant));
     lblFrameCaption[WordListPageNo]->setText(LangText(926));
     lblFrameCaption[ReminderPageNo]->setText(LangText(927));

@@ -200,6 +200,7 @@ bool frmSettings::edit(Assistant &assistant, SoundFileChooser chooseSoundFile, Q
     if (!assistant.isLoggedIn())
         return false;
     frmSettings dialog(assistant, std::move(chooseSoundFile), parent);
+    dialog.adjustSize(); // centred at the size it is shown with
     Forms_CentreOnScreen(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
