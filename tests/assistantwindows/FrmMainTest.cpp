@@ -185,6 +185,24 @@ private slots:
         QCOMPARE(opened.first().scheme(), QStringLiteral("https"));
     }
 
+    // A tool button shortens its caption when it is narrower than the caption needs.
+    void theModeBarCaptionsAreWholeInBothLanguages() {
+        for (const char *pack : {"german.lng", "english.lng"}) {
+            QVERIFY(LanguagePack_Load(QStringLiteral(LEXITOR_PROGRAM_DIR "/") + QLatin1String(pack)).ok);
+            frmMain window(QStringLiteral("Lexitor Assistant 2.05"));
+            window.Tray_Start(0);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            for (int button = 1; button <= 3; ++button) {
+                QToolButton *mode = window.modeButton(button);
+                QVERIFY2(mode->width() >= mode->sizeHint().width(), qPrintable(pack + (": " + mode->text())));
+            }
+            QVERIFY(window.pageFrame(WordListPageNo)->width() > 0);
+            window.setQuitting(true);
+        }
+        QVERIFY(LanguagePack_Load(QStringLiteral(LEXITOR_PROGRAM_DIR "/english.lng")).ok);
+    }
+
 private:
     std::unique_ptr<frmMain> m_window;
 };

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The window's design in twips: a fixed width, and the height of the word list page
@@ -184,6 +186,17 @@ QWidget *frmMain::ModeBar_Build() {
     return bar;
 }
 
+// The mode bar is as wide as its longest caption, so that no caption is cut off in any
+// language; it never gets narrower than its design width, and the window grows with it so
+// that the pages keep their room.
+void frmMain::ModeBar_FitCaptions() {
+    int width = Pixels_Scaled(92);
+    for (int i = 1; i <= 3; ++i)
+        width = std::max(width, cmdMode[i]->sizeHint().width() + Pixels_Scaled(4)); // the bar's margins
+    cmdMode[1]->parentWidget()->setFixedWidth(width);
+    setFixedWidth(Twips_ToPixels(WindowWidthTwips) + width - Pixels_Scaled(92));
+}
+
 QFrame *frmMain::Frame_Build(int page) {
     auto *frame = new QFrame(this);
     frame->setObjectName(page == WordListPageNo ? QStringLiteral("frmWordList") : QStringLiteral("frmReminders"));
@@ -217,8 +230,9 @@ void frmMain::Texts_Apply() {
     cmdMode[2]->setText(LangText(924));
     cmdMode[3]->setText(LangText(925));
     for (int i = 1; i <= 2; ++i)
-        cmdMode[i]->setToolTip(cmdMode[i]->text()); // the whole caption where it is shortened
+        cmdMode[i]->setToolTip(cmdMode[i]->text());
     cmdMode[3]->setToolTip(QString::fromLatin1(Deployment::WebPageAssistant));
+    ModeBar_FitCaptions();
     lblFrameCaption[WordListPageNo]->setText(LangText(926));
     lblFrameCaption[ReminderPageNo]->setText(LangText(927));
     for (AssistantPage *each : {m_pages[1], m_pages[2]})

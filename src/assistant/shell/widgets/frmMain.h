@@ -117,6 +117,7 @@ private:
     void Pages_Create();
     void Form_Build();
     QWidget *ModeBar_Build();
+    void ModeBar_FitCaptions();
     QFrame *Frame_Build(int page);
     void Toolbar_Build();
     void Texts_Apply();
