@@ -63,7 +63,7 @@ void BM_DialogList(benchmark::State &state) {
     request.UserDir = Data::get().userDir();
     request.CurrentFolder = Data::get().emptyFolder();
     request.DataRoot = QFileInfo(request.UserDir).path();
-    Assistant::frmFileHandler dialog(request);
+    AssistantFiles::frmFileHandler dialog(request);
     dialog.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {

@@ -25,7 +25,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-using Assistant::frmFileHandler;
+using AssistantFiles::frmFileHandler;
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace Assistant {
+namespace AssistantFiles {
 
 namespace {
 
@@ -492,4 +492,4 @@ FileDialogResult FileDialog_Run(const FileDialogRequest &request, FileDialogActi
     return dialog.fileResult();
 }
 
-} // namespace Assistant
+} // namespace AssistantFiles

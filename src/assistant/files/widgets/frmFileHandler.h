@@ -23,7 +23,7 @@ class QToolBar;
 class QToolButton;
 class QTreeView;
 
-namespace Assistant {
+namespace AssistantFiles {
 
 class FileListModel;
 
@@ -103,4 +103,4 @@ private:
 // Opens the dialog modally over parent and returns what it gave.
 FileDialogResult FileDialog_Run(const FileDialogRequest &request, FileDialogActions *actions, QWidget *parent);
 
-} // namespace Assistant
+} // namespace AssistantFiles

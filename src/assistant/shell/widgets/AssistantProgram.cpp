@@ -1,5 +1,7 @@
 #include "assistant/shell/widgets/AssistantProgram.h"
 
+#include "assistant/files/LearnerFileDialog.h"
+#include "assistant/files/widgets/frmFileHandler.h"
 #include "assistant/shell/AssistantStartup.h"
 #include "assistant/shell/AssistantSettingsStore.h"
 #include "assistant/shell/CommandLine.h"
@@ -19,7 +21,14 @@
 
 #include <cstdio>
 
-AssistantProgram::AssistantProgram(SettingsStore &store, QObject *parent) : QObject(parent), m_assistant(store) {}
+AssistantProgram::AssistantProgram(SettingsStore &store, QObject *parent) : QObject(parent), m_assistant(store) {
+    m_chooseSoundFile = [this](QWidget *parent) {
+        const FileDialogResult result =
+            AssistantFiles::FileDialog_Run(FileDialog_RequestFor(m_assistant, PurposeAlarmSound), nullptr, parent);
+        FileDialog_KeepFolder(m_assistant, result);
+        return result.Accepted ? result.Path : QString();
+    };
+}
 
 AssistantProgram::~AssistantProgram() = default;
 

@@ -60,7 +60,8 @@ public:
     // taken over.
     void Settings_Open();
 
-    // The Assistant's file dialog choosing an alarm sound (purpose 3), once it exists.
+    // How the settings dialog chooses an alarm sound: the Assistant's file dialog for
+    // purpose 3 unless a test gives another way.
     void setSoundFileChooser(SoundFileChooser chooser) { m_chooseSoundFile = std::move(chooser); }
 
     Assistant &assistant() { return m_assistant; }
