@@ -17,7 +17,7 @@ QString StartMessage_TrainerNeverRun() {
                           "Sie m\u00fcssen zun\u00e4chst die Lexitor Hauptapplikation starten!");
 }
 
-QString StartMessage_TrainerMissing() { return LangText(2423); }
+QString StartMessage_TrainerMissing() { return LangText(902); }
 
 QString AssistantErrorLog_FileName() { return QStringLiteral("errors_assist.txt"); }
 
