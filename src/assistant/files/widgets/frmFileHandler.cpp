@@ -194,6 +194,10 @@ void frmFileHandler::buildControls() {
         tvFolders->hideColumn(column);
     connect(tvFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &index) { folderClicked(index); });
+    // The model reads the folders on the way to the one shown only after it was asked for
+    // them: the tree scrolls to it again as each of them arrives, so it is always in view.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this,
+            [this] { tvFolders->scrollTo(tvFolders->currentIndex(), QAbstractItemView::PositionAtCenter); });
     leftLayout->addWidget(tvFolders);
 
     m_files = new FileListModel(this);
