@@ -20,10 +20,8 @@ endfunction()
 lexitor_install_program(lexitor)
 if(TARGET lexitor-assistant)
   lexitor_install_program(lexitor-assistant)
-  set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
-  install(FILES ${desktop}/io.github.lexitor.Assistant.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${desktop}/io.github.lexitor.Assistant.autostart.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/lexitor/autostart RENAME io.github.lexitor.Assistant.desktop)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/io.github.lexitor.Assistant.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()
 
 # What a Debian package holds besides the programs: the copyright and the changelog.
