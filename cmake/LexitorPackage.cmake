@@ -24,18 +24,24 @@ if(TARGET lexitor-assistant)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()
 
-# What a Debian package holds besides the programs: the copyright and the changelog.
+# What a Debian package holds besides the programs: the copyright, the changelog and the
+# trainer's manual page, the last two compressed as Debian wants them.
 set(LEXITOR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/lexitor)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/package/copyright DESTINATION ${LEXITOR_DOC_DIR})
-set(changelog ${CMAKE_BINARY_DIR}/package/changelog.gz)
-add_custom_command(
-  OUTPUT ${changelog}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package
-  COMMAND sh -c "gzip -9n < \"$1\" > \"$2\"" sh ${PROJECT_SOURCE_DIR}/resources/package/changelog ${changelog}
-  DEPENDS ${PROJECT_SOURCE_DIR}/resources/package/changelog
-  VERBATIM)
-add_custom_target(lexitor_package_changelog ALL DEPENDS ${changelog})
-install(FILES ${changelog} DESTINATION ${LEXITOR_DOC_DIR})
+set(compressed)
+foreach(file changelog lexitor.1)
+  set(out ${CMAKE_BINARY_DIR}/package/${file}.gz)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package
+    COMMAND sh -c "gzip -9n < \"$1\" > \"$2\"" sh ${PROJECT_SOURCE_DIR}/resources/package/${file} ${out}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/package/${file}
+    VERBATIM)
+  list(APPEND compressed ${out})
+endforeach()
+add_custom_target(lexitor_package_documents ALL DEPENDS ${compressed})
+install(FILES ${CMAKE_BINARY_DIR}/package/changelog.gz DESTINATION ${LEXITOR_DOC_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/package/lexitor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lexitor)
