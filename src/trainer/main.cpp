@@ -5,12 +5,14 @@
 #include "shared/ui/ScreenScale.h"
 #include "shared/ui/SharedUi.h"
 #include "trainer/startup/widgets/FRMIntro.h"
+#include "trainer/startup/StartFile.h"
 #include "trainer/startup/Trainer.h"
 #include "shared/ui/Artwork.h"
 #include "trainer/ui/MainLayout.h"
 #include "trainer/ui/widgets/FRMMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QScreen>
 
@@ -35,6 +37,7 @@ int main(int argc, char *argv[]) {
 
     IniSettingsStore store;
     Trainer trainer(store);
+    trainer.StartFile = StartFile_FromArguments(QCoreApplication::arguments(), QDir::currentPath());
     StartupSequence startup(trainer, FRMMain_ForStartup());
     if (!startup.begin())
         return startup.exitCode();

@@ -20,8 +20,10 @@ class EditorPort : public UnitOpeningPort {
 public:
     void editor_New() override { ++news; }
     void editor_ShowUnit(const VocTable &table) override { shown = table; }
+    void recentFiles_Add(const QString &storedPath) override { recent.append(storedPath); }
     int news = 0;
     VocTable shown;
+    QStringList recent;
 };
 
 class UnitFileExchange : public ::testing::Test {
@@ -85,6 +87,31 @@ TEST_F(UnitFileExchange, UnitThatCannotBeReadLeavesTheEditorAsItWas) {
     EXPECT_EQ(editor.FileName, QStringLiteral("anna\\mine.lxu"));
     EXPECT_TRUE(editor.Modified);
     EXPECT_EQ(messages.messages.size(), 2);
+}
+
+TEST_F(UnitFileExchange, UnitHandedInFromOutsideOpensAsTheLearnersOwnOnlyInsideHerFolder) {
+    const QString userDir = Manager_UserDir(dataRoot, QStringLiteral("anna"));
+    ASSERT_EQ(exportTo(outside).Outcome, ExchangeOutcome::Written);
+    ASSERT_TRUE(QFile::copy(outside + QStringLiteral("/words.lxu"), userDir + QStringLiteral("/English/words.lxu")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/words.lxu"), userDir + QStringLiteral("/English/link.lxu")));
+    struct Case {
+        QString path;
+        QString fileName; // the editor's file name afterwards: empty for an import
+    };
+    const Case cases[] = {
+        {userDir + QStringLiteral("/English/words.lxu"), QStringLiteral("anna\\English\\words.lxu")},
+        {outside + QStringLiteral("/words.lxu"), QString()},
+        {userDir + QStringLiteral("/English/link.lxu"), QString()},
+    };
+    for (const Case &c : cases) {
+        port.recent.clear();
+        ASSERT_TRUE(Exchange_OpenUnitFile(c.path, context, port)) << c.path.toStdString();
+        EXPECT_EQ(port.shown[0].Foreign, QStringLiteral("house"));
+        EXPECT_EQ(editor.FileName, c.fileName) << c.path.toStdString();
+        EXPECT_EQ(port.recent, c.fileName.isEmpty() ? QStringList() : QStringList{c.fileName});
+        EXPECT_FALSE(editor.Modified);
+    }
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 TEST_F(UnitFileExchange, ExportIsRefusedInsideTheDataRootAlsoThroughLinks) {

@@ -392,6 +392,41 @@ private slots:
         QVERIFY(m_f->messages.texts().isEmpty()); // nothing left to offer
     }
 
+    // The trainer started for a unit file (from a file manager) shows it in the editor
+    // after the login: the learner's own unit under its name, any other as an import
+    // without a file name; the next login starts as usual.
+    void unitFileOfTheCommandLineComesUpInTheEditorAfterTheLogin() {
+        VocTable table = DataBase_New();
+        table[0].Foreign = QStringLiteral("Haus");
+        table[0].Native = QStringLiteral("house");
+        const QString own = userDir() + QStringLiteral("/Wohnen.lxu");
+        const QString outside = m_f->base.filePath(QStringLiteral("Downloads/Wohnen.lxu"));
+        QVERIFY(QDir().mkpath(m_f->base.filePath(QStringLiteral("Downloads"))));
+        for (const QString &path : {own, outside})
+            QVERIFY(UnitStore_Save(path, table, UnitInfo{{}, {}, QStringLiteral("05.03.2026"), {}}).ok);
+        const struct {
+            QString file;
+            QString fileName;
+        } cases[] = {{own, QStringLiteral("Anna\\Wohnen.lxu")}, {outside, QString()}};
+        for (const auto &c : cases) {
+            m_f->restart();
+            trainer().StartFile = c.file;
+            m_f->logIn();
+            QVERIFY(trainer().isLoggedIn());
+            QCOMPARE(trainer().session.CurrentPage, int(PageEditor));
+            QCOMPARE(visibleFrame(), 0);
+            QVERIFY(editorState().UnitShown);
+            QVERIFY(!editorState().Modified);
+            QCOMPARE(editorState().FileName, c.fileName);
+            QCOMPARE(mainCell(0, 0), QStringLiteral("Haus"));
+            QCOMPARE(mainCell(0, 1), QStringLiteral("house"));
+            QVERIFY(window()->RejectStartDialogue);
+            QVERIFY(m_f->messages.texts().isEmpty());
+            QVERIFY(trainer().StartFile.isEmpty());
+        }
+        QCOMPARE(user().RecentFiles[0], QStringLiteral("Anna\\Wohnen.lxu"));
+    }
+
     void closeIsRefusedDuringASession() {
         m_f->showLoggedIn();
         QVERIFY(!window()->close());

@@ -52,6 +52,12 @@ TEST(AppSettings, ProgramDirIsTheBuildTreeWithPacksElseTheInstalledDataFolder) {
     ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
     pack.close();
     EXPECT_EQ(ProgramDir_Locate(bin), bin + u'/');
+
+    // Both programs together in <prefix>/lib/lexitor.
+    const QString programs = dir.path() + QStringLiteral("/lib/lexitor");
+    ASSERT_TRUE(QDir().mkpath(programs));
+    EXPECT_EQ(ProgramDir_Locate(programs), dir.path() + QStringLiteral("/share/lexitor/"));
+    EXPECT_EQ(ProgramDir_Locate(programs + u'/'), dir.path() + QStringLiteral("/share/lexitor/"));
 }
 
 TEST(AppSettings, FontIsInstalledOnlyByItsExactName) {

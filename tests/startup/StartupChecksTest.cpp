@@ -1,4 +1,5 @@
 #include "trainer/startup/StartupChecks.h"
+#include "trainer/startup/StartFile.h"
 
 #include "shared/errors/ErrorReport.h"
 #include "shared/errors/Messages.h"
@@ -192,4 +193,23 @@ TEST(UserBaseDirMessages, BothLanguages) {
     EXPECT_EQ(UserBaseDir_FailureMessage(true),
               QString::fromUtf8("Kann Benutzerverzeichnis nicht erstellen! Bitte w\xc3\xa4hlen Sie ein "
                                 "Verzeischnis aus, auf dem Sie Zugriffsrechte haben!"));
+}
+
+TEST(StartFile, OneArgumentIsTheUnitToOpenAsAnAbsolutePath) {
+    const QString cwd = QStringLiteral("/home/anna/Downloads");
+    struct Case {
+        QStringList arguments;
+        QString file;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("lexitor")}, QString()},
+        {{QStringLiteral("lexitor"), QStringLiteral("words.lxu")}, QStringLiteral("/home/anna/Downloads/words.lxu")},
+        {{QStringLiteral("lexitor"), QStringLiteral("../units/a b.lxu")}, QStringLiteral("/home/anna/units/a b.lxu")},
+        {{QStringLiteral("lexitor"), QStringLiteral("/tmp/x.lxu")}, QStringLiteral("/tmp/x.lxu")},
+        {{QStringLiteral("lexitor"), QStringLiteral("file:///tmp/a%20b.lxu")}, QStringLiteral("/tmp/a b.lxu")},
+        {{QStringLiteral("lexitor"), QStringLiteral("a.lxu"), QStringLiteral("b.lxu")}, QString()},
+        {{QStringLiteral("lexitor"), QString()}, QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StartFile_FromArguments(c.arguments, cwd), c.file) << c.arguments.join(u' ').toStdString();
 }

@@ -24,8 +24,11 @@ QString ProgramDir_Locate(const QString &executableDir) {
             dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
     }
     const QDir exeDir(dir);
+    // Installed, the programs lie in <prefix>/bin or together in <prefix>/lib/lexitor.
+    const bool programFolder = QDir::cleanPath(exeDir.absolutePath()).endsWith(QStringLiteral("/lib/lexitor"));
+    const QString installed = programFolder ? QStringLiteral("../../share/lexitor") : QStringLiteral("../share/lexitor");
     QString result = exeDir.entryList({QStringLiteral("*.lng")}, QDir::Files).isEmpty()
-                         ? QDir::cleanPath(exeDir.absoluteFilePath(QStringLiteral("../share/lexitor")))
+                         ? QDir::cleanPath(exeDir.absoluteFilePath(installed))
                          : QDir::cleanPath(exeDir.absolutePath());
     if (!result.endsWith(u'/'))
         result += u'/';

@@ -49,9 +49,10 @@ QString ProgramVersion_Build(int major, int minor, int revision);
 QString ProgramVersion_Current();
 
 // The folder that holds the language packs and program resources, with a trailing "/":
-// the executable's own folder when it holds a "*.lng" file (a build tree), else
-// <executable folder>/../share/lexitor (an installed program). executableDir empty means
-// the folder of the running executable.
+// the executable's own folder when it holds a "*.lng" file (a build tree), else, for an
+// installed program, <prefix>/share/lexitor of <prefix>/bin or of the programs' own
+// folder <prefix>/lib/lexitor. executableDir empty means the folder of the running
+// executable (links to it resolved).
 QString ProgramDir_Locate(const QString &executableDir = QString());
 
 // Sets UserBaseDir (a "/" is appended when missing) and the folders derived from it:

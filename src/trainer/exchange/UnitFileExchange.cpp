@@ -32,6 +32,12 @@ bool Exchange_ImportUnitToEditor(const QString &path, const UnitOpeningContext &
     return true;
 }
 
+bool Exchange_OpenUnitFile(const QString &path, const UnitOpeningContext &context, UnitOpeningPort &port) {
+    if (Manager_WriteAllowed(path, context.DataRoot, context.UserName))
+        return Files_LoadUnitForEditor(path, context, port);
+    return Exchange_ImportUnitToEditor(path, context, port);
+}
+
 bool Import_BeginProcess(const QString &folder, const QString &nameText, const UnitOpeningContext &context,
                          UnitOpeningPort &port) {
     return Exchange_ImportUnitToEditor(Exchange_UnitPath(folder, nameText), context, port);

@@ -21,6 +21,13 @@ QString Exchange_UnitPath(const QString &folder, const QString &nameText);
 // True on success.
 bool Exchange_ImportUnitToEditor(const QString &path, const UnitOpeningContext &context, UnitOpeningPort &port);
 
+// A unit file handed to the program from outside (a file manager opens it with the
+// trainer): a unit inside the learner's own folder is opened for the editor as the unit
+// manager opens it (Files_LoadUnitForEditor: it keeps its file name and joins the recent
+// files); a unit anywhere else, or reached through a link that leads out of the learner's
+// folder, comes in as an import (Exchange_ImportUnitToEditor). True when the editor shows it.
+bool Exchange_OpenUnitFile(const QString &path, const UnitOpeningContext &context, UnitOpeningPort &port);
+
 // Import_BeginProcess without its dialog: the unit folder/name.lxu into the editor, as
 // Exchange_ImportUnitToEditor.
 bool Import_BeginProcess(const QString &folder, const QString &nameText, const UnitOpeningContext &context,

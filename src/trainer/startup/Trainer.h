@@ -17,6 +17,9 @@ struct Trainer {
     AppSettings app;
     QList<UserSettings> users;
     SessionState session;
+    // The unit file named on the command line (StartFile_FromArguments): opened in the
+    // editor after the first login of the run, then forgotten.
+    QString StartFile;
 
     bool isLoggedIn() const { return session.CurrentUser > 0 && session.CurrentUser < users.size(); }
     // The logged-in user's record; only while somebody is logged in.

@@ -6,6 +6,7 @@
 #include "shared/lang/LanguagePack.h"
 #include "shared/ui/Shell.h"
 #include "shared/ui/Twips.h"
+#include "trainer/exchange/UnitFileExchange.h"
 #include "trainer/manager/UnitOpening.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -403,6 +404,17 @@ bool EditorFrame::Editor_OpenFile(const QString &fullPath) {
         return false;
     const ManagerContext context = m_unitManager.FileHandler_Context(LoadModeEditor);
     const bool shown = Files_LoadUnitForEditor(fullPath, context.Opening, m_unitManager.port());
+    if (shown)
+        picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
+    picEditorGUI->editor().Editor_StatusOutPut_FileName();
+    return shown;
+}
+
+bool EditorFrame::Editor_OpenHandedFile(const QString &fullPath) {
+    if (!m_trainer.isLoggedIn() || !picEditorGUI->editor().Editor_ConfirmDiscard(TextNo(228)))
+        return false;
+    const ManagerContext context = m_unitManager.FileHandler_Context(LoadModeEditor);
+    const bool shown = Exchange_OpenUnitFile(fullPath, context.Opening, m_unitManager.port());
     if (shown)
         picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
     picEditorGUI->editor().Editor_StatusOutPut_FileName();

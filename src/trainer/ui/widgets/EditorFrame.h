@@ -48,6 +48,11 @@ public:
     // Loads the unit at fullPath into the editor without the unit manager's window (no
     // question asked here). True when the unit is shown.
     bool Editor_OpenFile(const QString &fullPath);
+    // Opens a unit file handed to the program (its command line) as Exchange_OpenUnitFile
+    // does: the learner's own unit as from the unit manager, any other as an import. Asks
+    // first, as the Load button does, when the unit shown has unsaved changes. True when
+    // the unit is shown.
+    bool Editor_OpenHandedFile(const QString &fullPath);
     // Rebuilds the Load button's menu of recently used units.
     void Editor_AddRecentFilesToLoadMenue();
 

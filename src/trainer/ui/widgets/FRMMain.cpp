@@ -32,6 +32,7 @@
 #include "trainer/units/widgets/TypedKeys.h"
 
 #include <QAction>
+#include <utility>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -365,7 +366,19 @@ void FRMMain::Login_Finish() {
     // dialog over it.
     if (m_editorFrame->Recovery_Offer())
         RejectStartDialogue = true;
+    StartFile_Open();
     NewUser_Check();
+}
+
+// The unit file the program was started with comes up in the editor after the first
+// login of the run; it is then the first thing to work on, with no start dialog over it.
+void FRMMain::StartFile_Open() {
+    const QString file = std::exchange(m_trainer.StartFile, QString());
+    if (file.isEmpty())
+        return;
+    Mode_Switch(PageEditor);
+    if (m_editorFrame->Editor_OpenHandedFile(file))
+        RejectStartDialogue = true;
 }
 
 // After a login: the tips, then the start dialog, as the learner's settings say (not

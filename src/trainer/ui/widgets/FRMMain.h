@@ -138,6 +138,7 @@ private:
     void Texts_Apply();
     void Session_ShowUserOptions();
     void Login_Finish();
+    void StartFile_Open();
     void Program_Unload();
     bool windowKey(QKeyEvent *event);
     void NewUser_Check();

@@ -1,0 +1,65 @@
+# Where an installation puts the programs, and the Debian package made from it (CPack).
+#
+# Both programs lie in one real folder, <prefix>/lib/lexitor: the Assistant starts the
+# trainer beside itself. <prefix>/bin holds links to them. Their packs and resources are in
+# <prefix>/share/lexitor (ProgramDir_Locate finds them from either folder); the desktop
+# files come from resources/desktop. Included at the end of the top CMakeLists.txt, when
+# every program target exists.
+set(LEXITOR_INSTALL_PROGRAM_DIR lib/lexitor)
+
+# A relative link <prefix>/bin/name -> ../lib/lexitor/name, made in the build tree and
+# installed as a link.
+function(lexitor_install_program target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${LEXITOR_INSTALL_PROGRAM_DIR})
+  set(link ${CMAKE_BINARY_DIR}/install-links/${target})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
+  file(CREATE_LINK ../${LEXITOR_INSTALL_PROGRAM_DIR}/${target} ${link} SYMBOLIC)
+  install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+lexitor_install_program(lexitor)
+if(TARGET lexitor-assistant)
+  lexitor_install_program(lexitor-assistant)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/io.github.lexitor.Assistant.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
+
+# What a Debian package holds besides the programs: the copyright, the changelog and the
+# trainer's manual page, the last two compressed as Debian wants them.
+set(LEXITOR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/lexitor)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/package/copyright DESTINATION ${LEXITOR_DOC_DIR})
+set(compressed)
+foreach(file changelog lexitor.1)
+  set(out ${CMAKE_BINARY_DIR}/package/${file}.gz)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package
+    COMMAND sh -c "gzip -9n < \"$1\" > \"$2\"" sh ${PROJECT_SOURCE_DIR}/resources/package/${file} ${out}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/package/${file}
+    VERBATIM)
+  list(APPEND compressed ${out})
+endforeach()
+add_custom_target(lexitor_package_documents ALL DEPENDS ${compressed})
+install(FILES ${CMAKE_BINARY_DIR}/package/changelog.gz DESTINATION ${LEXITOR_DOC_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/package/lexitor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lexitor)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "Lexitor <support@lexitor.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vocabulary trainer for learners sharing one computer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Lexitor is a vocabulary trainer. Several learners share one computer: each\nlogs in, keeps vocabulary units in a folder tree, edits them, learns them\nand takes tests that are marked automatically.\n.\nIts companion, the Lexitor Assistant, sits in the notification area,\nreminds learners to study and collects words copied in other programs.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://lexitor.example.org/")
+# The libraries come from the programs themselves (dpkg-shlibdeps); Qt's window system
+# plugins and its own translations (the standard dialogs' buttons, read from Qt's
+# translations folder) are not linked, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+include(CPack)
