@@ -3,13 +3,13 @@
 // window built and shown with its tray (offscreen has no tray, so the window keeps its
 // task-bar entry), up to the window drawn and ready for the login.
 
-#include "BenchFigures.h"
+#include "BenchWindows.h"
 
 #include "assistant/shell/widgets/AssistantProgram.h"
 #include "assistant/shell/widgets/frmMain.h"
 #include "support/AssistantData.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWindow>
 
@@ -63,9 +63,4 @@ void figures(const BenchResults &results) {
 
 } // namespace
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return Bench_Main(argc, argv, figures);
-}
+int main(int argc, char **argv) { return Bench_WindowMain(argc, argv, figures); }

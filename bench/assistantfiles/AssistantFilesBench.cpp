@@ -1,13 +1,13 @@
 // The Assistant's file dialog on a folder of 5,000 word lists (and 1,000, for the growth):
 // the folder chosen and its list filled and painted, and Files_LoadList alone.
 
-#include "BenchFigures.h"
+#include "BenchWindows.h"
 
 #include "assistant/files/FileListing.h"
 #include "assistant/files/widgets/frmFileHandler.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,9 +104,4 @@ void figures(const BenchResults &results) {
 
 } // namespace
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return Bench_Main(argc, argv, figures);
-}
+int main(int argc, char **argv) { return Bench_WindowMain(argc, argv, figures); }

@@ -3,7 +3,7 @@
 // through the path the recent files and the unit manager take, put into the editor's
 // document, and the window is laid out and painted with the main list showing it.
 
-#include "BenchFigures.h"
+#include "BenchWindows.h"
 #include "BenchUnits.h"
 
 #include "shared/settings/MemorySettingsStore.h"
@@ -15,7 +15,7 @@
 #include "trainer/ui/widgets/EditorPage.h"
 #include "trainer/units/UnitStore.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -106,8 +106,4 @@ void figures(const BenchResults &results) {
 
 } // namespace
 
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return Bench_Main(argc, argv, figures);
-}
+int main(int argc, char **argv) { return Bench_WindowMain(argc, argv, figures); }

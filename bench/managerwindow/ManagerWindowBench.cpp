@@ -3,14 +3,14 @@
 // widgets; and the filling of the list and the tree widgets alone, from what was read.
 // The file reading alone is measured by bench_manager.
 
-#include "BenchFigures.h"
+#include "BenchWindows.h"
 #include "BenchUnits.h"
 
 #include "trainer/manager/UnitManager.h"
 #include "trainer/manager/widgets/frmFileHandler.h"
 #include "trainer/manager/widgets/ManagerViews.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -162,9 +162,4 @@ void figures(const BenchResults &results) {
 
 } // namespace
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return Bench_Main(argc, argv, figures);
-}
+int main(int argc, char **argv) { return Bench_WindowMain(argc, argv, figures); }
