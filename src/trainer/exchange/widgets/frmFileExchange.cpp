@@ -132,6 +132,7 @@ void frmFileExchange::buildControls() {
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
     nameLabel->setBuddy(txtFileName);
     connect(txtFileName, &ManagerLineEdit::textChanged, this, [this] { Buttons_Show(); });
+    connect(txtFileName, &ManagerLineEdit::userEdited, this, [this] { Buttons_Show(); });
     connect(txtFileName, &ManagerLineEdit::returnPressed, this, [this] {
         if (cmdButton[1]->isEnabled())
             action_Click();
