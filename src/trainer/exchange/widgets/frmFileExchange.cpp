@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -96,6 +97,8 @@ void frmFileExchange::buildControls() {
     DirBox->setHeaderHidden(true);
     for (int column = 1; column < m_folders->columnCount(); ++column)
         DirBox->hideColumn(column);
+    // The tree is read as it is opened: the chosen folder is shown once its parents are.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] { folderTree_Show(); });
     connect(DirBox, &QTreeView::clicked, this,
             [this](const QModelIndex &index) { Folder_Choose(m_folders->filePath(index)); });
     leftLayout->addWidget(DirBox, 1);
@@ -315,6 +318,15 @@ void frmFileExchange::FontList_GetFonts() {
     cmbTypeFace->addItems(families);
 }
 
+// Arial, or the font the system shows for Arial (its metric twin), or the first.
+int frmFileExchange::arialIndex() const {
+    const int arial = cmbTypeFace->findText(QStringLiteral("arial"), Qt::MatchFixedString);
+    if (arial >= 0)
+        return arial;
+    const QString twin = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    return cmbTypeFace->findText(twin, Qt::MatchFixedString);
+}
+
 void frmFileExchange::placeChosen(int index) {
     if (index < 0 || index >= m_places.size())
         return;
@@ -333,15 +345,21 @@ void frmFileExchange::Folder_Choose(const QString &folder) {
     m_folder = path;
     lblFolder->setText(QDir::toNativeSeparators(path));
     lblFolder->setToolTip(lblFolder->text());
-    const QModelIndex index = m_folders->index(path);
-    if (index.isValid()) {
-        DirBox->setCurrentIndex(index);
-        DirBox->scrollTo(index);
-    }
+    folderTree_Show();
     const int place = FileDialog_PlaceOf(m_places, path);
     if (place >= 0)
         cboPlaces->setCurrentIndex(place);
     Files_LoadList();
+}
+
+void frmFileExchange::folderTree_Show() {
+    const QModelIndex index = m_folders->index(m_folder);
+    if (!index.isValid())
+        return;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        DirBox->expand(parent);
+    DirBox->setCurrentIndex(index);
+    DirBox->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 int frmFileExchange::format() const {
@@ -381,8 +399,7 @@ void frmFileExchange::format_Change() {
         if (html) {
             txtTitle->setText(editor->Info.Description.left(kTitleMax));
             txtHints->setPlainText(editor->Info.Intro);
-            const int arial = cmbTypeFace->findText(QStringLiteral("arial"), Qt::MatchFixedString);
-            cmbTypeFace->setCurrentIndex(std::max(0, arial));
+            cmbTypeFace->setCurrentIndex(std::max(0, arialIndex()));
             cmbTypeSize->setCurrentIndex(1);
             cmbTypeColour->setCurrentIndex(0);
         } else {

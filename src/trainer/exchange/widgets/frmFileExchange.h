@@ -68,6 +68,8 @@ private:
     void FontList_GetFonts();
     void placeChosen(int index);
     void Files_LoadList();
+    void folderTree_Show();
+    int arialIndex() const;
     void format_Change();
     void fileClicked(QListWidgetItem *item);
     void FileLXU_ShowProperties(const QString &name);

@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
@@ -90,7 +92,10 @@ frmImport::frmImport(const ExchangeWindowContext &context, QWidget *parent)
 
     TreeView_LoadDatabase();
     TreeView_NodeClick(nullptr);
-    resize(Twips_ToPixels(kWidthTwips), sizeHint().height());
+    // Wide enough for the longest unit's name.
+    TreeView->resizeColumnToContents(0);
+    const int treeWidth = TreeView->columnWidth(0) + Pixels_Scaled(80);
+    resize(std::max(Twips_ToPixels(kWidthTwips), treeWidth), sizeHint().height());
     Forms_CentreOnScreen(this);
 }
 

@@ -78,6 +78,7 @@ void frmPrinter::buildControls() {
     cmdPdfBrowse = new QPushButton(QStringLiteral("..."), printerFrame);
     cmdPdfBrowse->setObjectName(QStringLiteral("cmdPdfBrowse"));
     cmdPdfBrowse->setAutoDefault(false);
+    cmdPdfBrowse->setFixedWidth(Pixels_Scaled(36));
     lblNoPrinter = new QLabel(printerFrame);
     lblNoPrinter->setObjectName(QStringLiteral("lblNoPrinter"));
     lblNoPrinter->setWordWrap(true);
