@@ -248,6 +248,18 @@ private slots:
         QCOMPARE(editorState().Info.Description, QStringLiteral("Gewässer"));
     }
 
+    // Importing gives up unsaved changes only when the learner says so.
+    void importAsksBeforeUnsavedChangesAreLost() {
+        openUnit(QStringLiteral("Haus"), {entry(QStringLiteral("house"), QStringLiteral("Haus"))});
+        editor()->editorPage()->editor().setModified(true);
+        m_f->messages.answers = {MessageAnswer::Cancel};
+        m_f->clickToolbar(4);
+        QCOMPARE(m_f->messages.texts(), QStringList{LangText(231)});
+        QVERIFY(editorState().UnitShown);
+        QVERIFY(editorState().Modified);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // The sample collection: a folder node offers no import; a unit goes into the editor.
     void sampleUnitIsImportedIntoTheEditor() {
         m_f->clickPage(PageEditor);

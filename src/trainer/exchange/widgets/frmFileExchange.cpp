@@ -188,6 +188,13 @@ void frmFileExchange::buildControls() {
         reject();
     });
     cmdButton[3]->setVisible(m_mode == Mode::Import);
+    // Importing, the name comes from the list only: the box is locked and grey.
+    if (m_mode == Mode::Import) {
+        txtFileName->setReadOnly(true);
+        QPalette grey = txtFileName->palette();
+        grey.setColor(QPalette::Base, QColor(192, 192, 192));
+        txtFileName->setPalette(grey);
+    }
 }
 
 QWidget *frmFileExchange::buildUnitProperties() {
@@ -438,8 +445,6 @@ void frmFileExchange::Buttons_Show() {
     const bool html = format() == FormatHtml;
     Frame_Props[0]->setVisible(m_details && !html);
     Frame_Props[1]->setVisible(m_details && html);
-    if (m_mode == Mode::Import)
-        txtFileName->setReadOnly(true);
 }
 
 void frmFileExchange::details_Toggle() {
