@@ -526,9 +526,8 @@ void frmFileExchange::Export_BeginProcessHTML() {
         values.Styles = *styles;
     }
     const auto confirm = [title](const QString &path) {
-        const QString question = LangText(515) + QStringLiteral(" \"") + QFileInfo(path).fileName() +
-                                 QStringLiteral("\" ") + LangText(516);
-        return Message_Ask(MessageIcon::Warning, question, title, MessageButtons::YesNo) == MessageAnswer::Yes;
+        return Message_Ask(MessageIcon::Warning, Export_ReplaceQuestion(path), title, MessageButtons::YesNo) ==
+               MessageAnswer::Yes;
     };
     const ExchangeResult result = ::Export_BeginProcessHTML(m_folder, txtFileName->text(), m_context.German, values,
                                                             m_context.Port->editor_Table(), confirm);

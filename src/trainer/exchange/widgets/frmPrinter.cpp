@@ -7,6 +7,7 @@
 #include "shared/lang/LanguagePack.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
+#include "trainer/exchange/HtmlExport.h"
 #include "trainer/exchange/widgets/frmPrintPreview.h"
 
 #include <QButtonGroup>
@@ -393,9 +394,8 @@ bool frmPrinter::printToPdf(const QList<PrintLine> &lines) {
     if (preview.exec() != QDialog::Accepted)
         return false;
     if (QFileInfo::exists(path)) {
-        const QString question = LangText(515) + QStringLiteral(" \"") + QFileInfo(path).fileName() +
-                                 QStringLiteral("\" ") + LangText(516);
-        if (Message_Ask(MessageIcon::Warning, question, m_context.ProgramTitle, MessageButtons::YesNo) !=
+        if (Message_Ask(MessageIcon::Warning, Export_ReplaceQuestion(path), m_context.ProgramTitle,
+                        MessageButtons::YesNo) !=
             MessageAnswer::Yes)
             return false;
     }
