@@ -353,6 +353,29 @@ private slots:
         QCOMPARE(pdfPages(pdf), pages);
     }
 
+    // A PDF file that cannot be written is reported, and the dialog stays open.
+    void failedPrintIsReportedAndTheDialogStays() {
+        RecordedReports reports;
+        openUnit(QStringLiteral("Zahlen"), numberedUnit(3));
+        const QString pdf = m_outside->filePath(QStringLiteral("missing/zahlen.pdf"));
+        bool stayed = false;
+        whenModal<frmPrinter>(m_f->timers.get(), [&](frmPrinter *dialog) {
+            dialog->cmbPrinters->setCurrentIndex(dialog->cmbPrinters->count() - 1);
+            typeInto(dialog->txtPdfFile, pdf);
+            whenModal<frmPrintPreview>(m_f->timers.get(), [&](frmPrintPreview *preview) {
+                QTest::mouseClick(preview->cmdPrint, Qt::LeftButton);
+            });
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+            stayed = dialog->isVisible() && dialog->isEnabled();
+            dialog->reject();
+        });
+        m_f->clickToolbar(6);
+        QVERIFY(stayed);
+        QCOMPARE(reports.records.size(), 1);
+        QVERIFY(reports.records[0].contains(QStringLiteral("Printing failed!")));
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+
     // Orientation, extra columns and a count of 0 follow the dialog's rules; nothing is
     // printed for a count that is not 1 to 100.
     void printOptionsFollowTheDialogsRules() {
