@@ -351,6 +351,10 @@ private slots:
         QCOMPARE(previewPages, pages);
         QVERIFY(QFileInfo::exists(pdf));
         QCOMPARE(pdfPages(pdf), pages);
+        // On request, the file goes beside the screenshots, to be looked at.
+        if (const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR"); !dir.isEmpty())
+            QFile::copy(pdf, QDir(dir).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') +
+                                                 QStringLiteral(".pdf")));
     }
 
     // A PDF file that cannot be written is reported, and the dialog stays open.
