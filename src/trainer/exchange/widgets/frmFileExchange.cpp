@@ -80,8 +80,12 @@ void frmFileExchange::buildControls() {
     auto *left = new QWidget(splitter);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto *foldersLabel = new QLabel(LangText(518), left);
+    foldersLabel->setObjectName(QStringLiteral("lblFolders"));
+    leftLayout->addWidget(foldersLabel);
     cboPlaces = new QComboBox(left);
     cboPlaces->setObjectName(QStringLiteral("cboPlaces"));
+    foldersLabel->setBuddy(cboPlaces);
     m_places = FileDialog_Places(QDir::homePath(), m_context.Opening.DataRoot, m_context.UserDir);
     for (const FilePlace &place : m_places)
         cboPlaces->addItem(place.TextNo ? LangText(place.TextNo) : place.Label, place.Path);
