@@ -1,6 +1,7 @@
 // The web page of a unit: the template's placeholders filled in their order, every value
 // escaped, the listing's rows, both languages, and the rules of the page's file.
 #include "ExchangeTestUnits.h"
+#include "support/NumberedTexts.h"
 #include "support/Recorders.h"
 #include "support/TestFiles.h"
 
@@ -168,6 +169,12 @@ TEST_F(HtmlExportFile, ExistingPageIsReplacedOnlyWhenTheLearnerSaysSo) {
 
     EXPECT_EQ(exportAs(QStringLiteral("old"), true).Outcome, ExchangeOutcome::Written);
     EXPECT_TRUE(readBytes(path).contains("<!DOCTYPE html>"));
+}
+
+TEST(HtmlExportQuestion, ReplacingNamesTheFileBetweenItsTwoTexts) {
+    installNumberedTexts(520);
+    EXPECT_EQ(Export_ReplaceQuestion(QStringLiteral("/tmp/out/liste.htm")), QStringLiteral("T515 \"liste.htm\" T516"));
+    LangTexts_Set({});
 }
 
 TEST_F(HtmlExportFile, FailedWriteIsReportedAndNeverAPageThroughALink) {

@@ -3,6 +3,7 @@
 #include "shared/ui/Forms.h"
 #include "support/MainWindowFixture.h"
 #include "support/WhenModal.h"
+#include "trainer/exchange/widgets/frmPrinter.h"
 #include "trainer/manager/UnitManager.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/ui/widgets/FRMMain.h"
@@ -98,10 +99,18 @@ private slots:
         key(Qt::Key_S, Qt::ControlModifier);
         key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_f->managerModes, (QList<int>{LoadModeEditor, LoadModeSave, LoadModeSave}));
-        // Print has no window yet: its button, and so its key, does nothing.
-        QVERIFY(!frame()->toolbarAction(6)->isEnabled());
+        // Print opens the print dialog.
+        bool printing = false;
+        whenModal<frmPrinter>(m_f->timers.get(), [&](frmPrinter *dialog) {
+            printing = true;
+            dialog->reject();
+        });
         key(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(printing);
         QCOMPARE(m_f->managerModes.size(), 3);
+        // The desktop gives the main window back the keyboard when the dialog closes.
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
         QVERIFY(m_f->messages.messages.isEmpty());
         // Search opens its window (Ctrl+Alt+F above did not).
         QVERIFY(!Forms_Find(QStringLiteral("frmSearch")));

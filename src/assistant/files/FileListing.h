@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/files/Places.h"
+
 #include <QList>
 #include <QString>
 
@@ -32,19 +34,3 @@ QString FileDialog_StartFolder(const QString &currentFolder, const QString &user
 
 // The parent of folder, or the empty text for the root (which has none).
 QString FileDialog_ParentFolder(const QString &folder);
-
-// One entry of the places list that stands for the drives: the home folder, the data
-// root, the learner's folder and the mounted volumes.
-struct FilePlace {
-    int TextNo = 0;  // the caption's text number; 0 for a volume (Label holds its name)
-    QString Label;   // a volume's name
-    QString Path;
-    bool Ready = true; // false for a volume that cannot be read now
-};
-
-// The places in the list's order; the mounted volumes as the system tells them.
-QList<FilePlace> FileDialog_Places(const QString &home, const QString &dataRoot, const QString &userDir);
-
-// The index of the place that holds folder: the one with the longest path folder lies in
-// (or equals); -1 when none does.
-int FileDialog_PlaceOf(const QList<FilePlace> &places, const QString &folder);

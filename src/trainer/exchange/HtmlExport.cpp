@@ -233,3 +233,7 @@ ExchangeResult Export_BeginProcessHTML(const QString &folder, const QString &nam
     result.Outcome = ExchangeOutcome::Failed;
     return result;
 }
+
+QString Export_ReplaceQuestion(const QString &path) {
+    return LangText(515) + QStringLiteral(" \"") + QFileInfo(path).fileName() + QStringLiteral("\" ") + LangText(516);
+}

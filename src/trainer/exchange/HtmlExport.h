@@ -83,6 +83,10 @@ QString HtmlExport_FillPage(const QString &templ, const HtmlPageValues &values, 
 // case), and ".htm".
 QString HtmlExport_TargetPath(const QString &folder, const QString &nameText);
 
+// The question before an output file (the web page, a printed PDF file) is replaced:
+// text 515, a blank, the file's name in double quotes, a blank, text 516.
+QString Export_ReplaceQuestion(const QString &path);
+
 // Export_BeginProcessHTML without its dialog: checks the name, asks before replacing an
 // existing page, fills the template of the interface language and writes the page
 // atomically in UTF-8 followed by CR LF. A failure is reported ("An error occurred while

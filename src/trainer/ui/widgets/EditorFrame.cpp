@@ -7,6 +7,9 @@
 #include "shared/ui/Shell.h"
 #include "shared/ui/Twips.h"
 #include "trainer/exchange/UnitFileExchange.h"
+#include "trainer/exchange/widgets/frmFileExchange.h"
+#include "trainer/exchange/widgets/frmImport.h"
+#include "trainer/exchange/widgets/frmPrinter.h"
 #include "trainer/manager/UnitOpening.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -71,11 +74,6 @@ void setActionCaption(QAction *action, int button, const QString &caption, const
         }
     action->setShortcuts(keys);
     action->setToolTip(tip);
-}
-
-// Toolbar buttons whose windows do not exist yet (export, print): they stay disabled.
-bool toolbarButtonAvailable(int button) {
-    return button < 5 || button > 6;
 }
 
 // Saving in place asks whether the unit's learning records are to be renewed (text 563).
@@ -220,7 +218,7 @@ void EditorFrame::Editor_Close(bool askFirst) {
 void EditorFrame::Editor_ShowState() {
     const EditorController &editor = picEditorGUI->editor();
     for (int button = 1; button <= 10; ++button)
-        ToolbarActions[button]->setEnabled(editor.toolbarEnabled(button) && toolbarButtonAvailable(button));
+        ToolbarActions[button]->setEnabled(editor.toolbarEnabled(button));
     // "Save as" is an item of the save button's menu: it goes with that button.
     mnuSaveAs->setEnabled(ToolbarActions[3]->isEnabled());
     lblWelcome->setVisible(Editor_WelcomeWanted());
@@ -296,6 +294,15 @@ void EditorFrame::Toolbar_ButtonClick(int button) {
     case 3:
         Editor_Save();
         break;
+    case 4:
+        Import_ShowDialogue(2);
+        break;
+    case 5:
+        Export_ShowDialogue();
+        break;
+    case 6:
+        Print_ShowDialogue();
+        break;
     case 8:
         // The list keeps the focus, so that typing goes on where it was.
         if (m_trainer.session.Editor.UnitShown)
@@ -309,7 +316,6 @@ void EditorFrame::Toolbar_ButtonClick(int button) {
         Editor_Close(true);
         break;
     default:
-        // Import, export, print and special characters come with the windows they open.
         break;
     }
     m_toolWindows.restore();
@@ -443,9 +449,82 @@ void EditorFrame::UnitManager_Open(int mode) {
 }
 
 void EditorFrame::ImportMenu_Click(int item) {
-    if (item == 4)
+    m_toolWindows.hide();
+    if (item == 1)
+        Import_ShowDialogue(1);
+    else if (item == 4)
         Web_OpenPage(Language_IsGermanPack(m_trainer.app.LangPack) ? 2 : 3);
-    // Items 1 and 2 open the import windows, which come with the exchange.
+    // Item 2 opens the spreadsheet import, which comes with its window.
+    m_toolWindows.restore();
+    if (m_trainer.session.Editor.UnitShown && picEditorGUI->isVisible()) {
+        picEditorGUI->editor().EditorLists_FocusReset();
+        picEditorGUI->focusActiveList();
+    } else {
+        m_window.setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Exchange: import, export and printing
+
+ExchangeWindowContext EditorFrame::Exchange_Context() {
+    ExchangeWindowContext context;
+    context.Opening = m_unitManager.FileHandler_Context(LoadModeImport).Opening;
+    context.Port = &m_unitManager.port();
+    const UserSettings &user = m_trainer.currentUser();
+    context.UserDir = Users_UserDir(m_trainer.app, user.Name);
+    context.Fonts = user.Fonts;
+    context.DefaultFont = m_trainer.app.DefaultFont;
+    context.German = Language_IsGermanPack(m_trainer.app.LangPack);
+    context.TimeFormatId = m_trainer.app.TimeFormatID;
+    context.ProgramTitle = m_trainer.app.ProgramTitle;
+    return context;
+}
+
+// Import_ShowDialogue: a unit with unsaved changes is given up only when the learner says
+// so; then the editor's unit is closed and the import window opens (1 the sample
+// collection, 2 a unit file from any folder).
+void EditorFrame::Import_ShowDialogue(int windowId) {
+    if (!m_trainer.isLoggedIn())
+        return;
+    EditorController &editor = picEditorGUI->editor();
+    if (!editor.Editor_ConfirmDiscard(TextNo(231), MessageButtons::OkCancel))
+        return;
+    Editor_Close(false);
+    const ExchangeWindowContext context = Exchange_Context();
+    bool samples = windowId == 1;
+    if (windowId == 2) {
+        frmFileExchange dialog(frmFileExchange::Mode::Import, context, &m_window);
+        dialog.exec();
+        samples = dialog.sampleCollectionWanted();
+    }
+    if (samples) {
+        frmImport dialog(context, &m_window);
+        dialog.exec();
+    }
+    if (editor.unitShown())
+        picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
+    Editor_ShowState();
+    editor.Editor_StatusOutPut_FileName();
+}
+
+void EditorFrame::Export_ShowDialogue() {
+    EditorController &editor = picEditorGUI->editor();
+    if (!m_trainer.isLoggedIn() || !editor.unitShown())
+        return;
+    editor.commitPendingInput();
+    frmFileExchange dialog(frmFileExchange::Mode::Export, Exchange_Context(), &m_window);
+    dialog.exec();
+    editor.Editor_StatusOutPut_FileName();
+}
+
+void EditorFrame::Print_ShowDialogue() {
+    EditorController &editor = picEditorGUI->editor();
+    if (!m_trainer.isLoggedIn() || !editor.unitShown())
+        return;
+    editor.commitPendingInput();
+    frmPrinter dialog(Exchange_Context(), editor.unitTable(), &m_window);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------------------------------

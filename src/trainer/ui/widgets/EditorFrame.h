@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trainer/exchange/widgets/ExchangeWindowContext.h"
 #include "trainer/ui/widgets/MainPage.h"
 #include "trainer/units/VocTable.h"
 
@@ -96,6 +97,11 @@ private:
     bool Editor_SaveInPlace();
     void RecentFile_Click(const QString &key);
     void ImportMenu_Click(int item);
+    // The exchange windows: what they need of the program, and the commands opening them.
+    ExchangeWindowContext Exchange_Context();
+    void Import_ShowDialogue(int windowId);
+    void Export_ShowDialogue();
+    void Print_ShowDialogue();
     void Editor_FocusAfterCommand(bool list);
     void Editor_ShowState();
     bool Editor_KeyBarWanted() const;
