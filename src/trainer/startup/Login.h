@@ -46,6 +46,12 @@ bool User_Valid(Trainer &trainer, const LoginInput &input, const LoginConfirmati
 // is then 0 again.
 bool Login_Complete(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm);
 
+// The login of a learner the Assistant handed over with an accepted one-time token: the
+// known learner called name (exact) is logged in without a password, then LastUser and the
+// folders as Login_Complete does. An unknown name logs nobody in and creates nobody.
+// False when nobody is logged in.
+bool Login_CompleteHandedOver(Trainer &trainer, const QString &name);
+
 // True when the login's OK can be pressed: both the name and the password box hold text.
 bool Login_InputComplete(const QString &name, const QString &passwordBox);
 
