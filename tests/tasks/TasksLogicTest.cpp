@@ -6,6 +6,7 @@
 #include "shared/handover/TaskLine.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/MemorySettingsStore.h"
+#include "support/TestFiles.h"
 #include "trainer/startup/HandOverSession.h"
 #include "trainer/startup/Login.h"
 #include "trainer/startup/Trainer.h"
@@ -65,6 +66,12 @@ TEST_F(HandOverSessionTest, StartUpKeepsTheHandOverForTheLoginAndDeletesTheFile)
     HandOver_TakeAtStart(trainer, kNow.addSecs(6));
     EXPECT_EQ(trainer.handOver.Status, ParamsFileStatus::Absent);
     EXPECT_TRUE(trainer.handOver.User.isEmpty());
+
+    // A line that cannot be read is gone too, and nothing waits (the start-up tells it).
+    writeBytes(trainer.app.ParamsFile, "-user:bob?x| \x81\r\n");
+    EXPECT_EQ(HandOver_TakeAtStart(trainer, kNow).Status, ParamsFileStatus::Failed);
+    EXPECT_TRUE(trainer.handOver.User.isEmpty());
+    EXPECT_FALSE(QFile::exists(trainer.app.ParamsFile));
 }
 
 TEST_F(HandOverSessionTest, OnlyTheNamedLearnerIsOfferedTheTasksInsideTheFolder) {

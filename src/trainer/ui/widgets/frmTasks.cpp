@@ -66,7 +66,6 @@ frmTasks::frmTasks(Trainer &trainer, TaskRunPort &port, QWidget *parent)
     Texts_Apply();
 
     connect(lvwTasks, &QTreeWidget::itemClicked, this, [this] { buttons_Show(); });
-    connect(lvwTasks, &QTreeWidget::itemDoubleClicked, this, [this] { Task_Do(); });
     connect(chkDelete, &QCheckBox::toggled, this,
             [this](bool checked) { m_trainer.app.DeleteAfterRun = checked ? 1 : 0; });
     connect(cmdExecute, &QPushButton::clicked, this, &frmTasks::Task_Do);
