@@ -36,6 +36,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,6 +51,12 @@ QStringList listed(frmTasks *tasks) {
         lines.append(item->text(0) + u'|' + item->text(1) + u'|' + item->text(2));
     }
     return lines;
+}
+
+// The study window once its session has started (closing it asks the quit question then).
+void whenStudying(QObject *owner, std::function<void(frmStudyMain *)> action) {
+    whenModal<frmStudyMain>(owner, std::move(action),
+                            [](frmStudyMain *w) { return w->session().state() != StudyState::Idle; });
 }
 
 void writeUnit(const QString &path, const QString &foreign, const QString &native) {
@@ -209,7 +216,7 @@ private slots:
                 window()->TaskWindow_Show();
             tasks()->taskList()->setCurrentItem(tasks()->taskList()->topLevelItem(run.row));
             QString shown;
-            whenModal<frmStudyMain>(m_f->timers.get(), [&](frmStudyMain *w) {
+            whenStudying(m_f->timers.get(), [&](frmStudyMain *w) {
                 shown = w->unitLabel()->text();
                 w->close(); // the quit question is answered yes
             });
@@ -234,7 +241,7 @@ private slots:
         trainer().app.LearningTasks = {{unit(QStringLiteral("Tiere")) + u'*', QString()}};
         window()->TaskWindow_Show();
         bool studied = false;
-        whenModal<frmStudyMain>(m_f->timers.get(), [&](frmStudyMain *w) {
+        whenStudying(m_f->timers.get(), [&](frmStudyMain *w) {
             studied = true;
             w->close();
         });
