@@ -407,34 +407,51 @@ private slots:
         QVERIFY(!note->isVisible());
     }
 
-    void handOverLogsAKnownUserInAtOnce() {
-        m_env->addUser(QStringLiteral("bob"), QStringLiteral("secret"), true);
-        trainer().app.AutoLoginUser = QStringLiteral("bob");
-        trainer().app.AutoLoginPassword = QStringLiteral("secret");
+    // A hand-over whose one-time token was accepted logs its learner in at once, without
+    // anything in the password box; the approval serves this one dialog only.
+    void handOverWithAnAcceptedTokenLogsInAtOnce() {
+        m_env->addUser(QStringLiteral("bob"), QStringLiteral("secret"), false);
+        trainer().handOver.User = QStringLiteral("bob");
+        trainer().handOver.Slot = 1;
+        trainer().handOver.LoginApproved = true;
         FRMLogin login(trainer(), nullptr);
-        QVERIFY(trainer().app.AutoLoginUser.isEmpty());
-        QVERIFY(trainer().app.AutoLoginPassword.isEmpty());
-        QVERIFY(login.savePasswordBox()->isChecked());
+        QVERIFY(!trainer().handOver.LoginApproved);
+        QCOMPARE(login.userBox()->currentText(), QStringLiteral("bob"));
+        QVERIFY(login.passwordBox()->text().isEmpty());
         watchdog(3000);
         QCOMPARE(login.exec(), int(QDialog::Accepted));
         QCOMPARE(trainer().session.CurrentUser, 1);
+        QCOMPARE(trainer().app.LastUser, qint16(1));
     }
 
-    void handOverOfAnUnknownNameCreatesNobody() {
-        trainer().app.AutoLoginUser = QStringLiteral("ghost");
-        trainer().app.AutoLoginPassword = QStringLiteral("pw");
+    // Without an accepted token the learner is only chosen and types the password; a name
+    // that is no learner's logs nobody in and creates nobody.
+    void handOverWithoutTokenOrLearnerOnlyChoosesTheName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("approved");
+        QTest::newRow("token not accepted") << QStringLiteral("bob") << false;
+        QTest::newRow("unknown learner") << QStringLiteral("ghost") << true;
+    }
+    void handOverWithoutTokenOrLearnerOnlyChoosesTheName() {
+        QFETCH(QString, name);
+        QFETCH(bool, approved);
+        m_env->addUser(QStringLiteral("bob"), QStringLiteral("secret"), false);
+        trainer().handOver.User = name;
+        trainer().handOver.LoginApproved = approved;
         FRMLogin login(trainer(), nullptr);
         bool waited = false;
         const int result = runModal(login, [&] {
             QTimer::singleShot(150, &login, [&] {
                 waited = QApplication::activeModalWidget() == &login;
-                QCOMPARE(login.userBox()->currentText(), QStringLiteral("ghost"));
+                QCOMPARE(login.userBox()->currentText(), name);
+                QVERIFY(login.passwordBox()->text().isEmpty());
                 login.done(QDialog::Rejected);
             });
         });
         QVERIFY(waited);
         QCOMPARE(result, int(QDialog::Rejected));
-        QCOMPARE(trainer().userCount(), 0);
+        QCOMPARE(trainer().session.CurrentUser, 0);
+        QCOMPARE(trainer().userCount(), 1);
         QVERIFY(m_messages->messages.isEmpty());
     }
 

@@ -146,8 +146,9 @@ TEST(Session, EndForgetsUserPageEditorAndHandOver) {
     trainer.session.CurrentPage = PageSettings;
     trainer.session.Editor.UnitShown = true;
     trainer.session.Editor.FileName = QStringLiteral("bob\\a.lxu");
-    trainer.app.AutoLoginUser = QStringLiteral("bob");
-    trainer.app.AutoLoginPassword = QStringLiteral("pw");
+    trainer.handOver.User = QStringLiteral("bob");
+    trainer.handOver.Slot = 1;
+    trainer.handOver.TestTasks.append(HandOverTask{QStringLiteral("bob\\c.lxu"), QString()});
     trainer.app.TestTasks.append(HandOverTask{QStringLiteral("bob\\a.lxu"), QString()});
     trainer.app.LearningTasks.append(HandOverTask{QStringLiteral("bob\\b.lxu"), QString()});
     Session_End(trainer);
@@ -155,8 +156,8 @@ TEST(Session, EndForgetsUserPageEditorAndHandOver) {
     EXPECT_EQ(trainer.session.CurrentPage, PageNone);
     EXPECT_FALSE(trainer.session.Editor.UnitShown);
     EXPECT_TRUE(trainer.session.Editor.FileName.isEmpty());
-    EXPECT_TRUE(trainer.app.AutoLoginUser.isEmpty());
-    EXPECT_TRUE(trainer.app.AutoLoginPassword.isEmpty());
+    EXPECT_TRUE(trainer.handOver.User.isEmpty());
+    EXPECT_TRUE(trainer.handOver.TestTasks.isEmpty());
     EXPECT_TRUE(trainer.app.TestTasks.isEmpty());
     EXPECT_TRUE(trainer.app.LearningTasks.isEmpty());
 }

@@ -34,9 +34,8 @@ struct AppSettings {
     FontSetting DefaultFont;                     // Arial 10, neither bold nor italic
     qint16 LastUser = 0;                         // Settings/LastUser: slot of the last login
 
-    // Tasks handed over by the Assistant for this run (never stored).
-    QString AutoLoginUser;
-    QString AutoLoginPassword;
+    // Tasks handed over by the Assistant, offered to the logged-in learner for this run
+    // (never stored).
     QList<HandOverTask> LearningTasks;
     QList<HandOverTask> TestTasks;
     int DeleteAfterRun = 0;

@@ -83,15 +83,31 @@ bool User_Valid(Trainer &trainer, const LoginInput &input, const LoginConfirmati
     return newUserLogin(trainer, name, input, confirm);
 }
 
-bool Login_Complete(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm) {
-    if (!User_Valid(trainer, input, confirm))
-        return false;
+namespace {
+
+// After the decision of a login: LastUser, then the learner's folders; without them
+// nobody is logged in.
+bool loginFinish(Trainer &trainer) {
     trainer.app.LastUser = qint16(trainer.session.CurrentUser);
     if (!Users_CreateDir(trainer.app, trainer.currentUser().Name)) {
         trainer.session.CurrentUser = 0;
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool Login_Complete(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm) {
+    return User_Valid(trainer, input, confirm) && loginFinish(trainer);
+}
+
+bool Login_CompleteHandedOver(Trainer &trainer, const QString &name) {
+    const int slot = User_Find(trainer.users, name);
+    if (slot <= 0)
+        return false;
+    trainer.session.CurrentUser = slot;
+    return loginFinish(trainer);
 }
 
 bool Login_RemoveRefusedNameChars(QString &text, int &cursor) {

@@ -47,6 +47,12 @@ bool User_Valid(Trainer &trainer, const LoginInput &input, const LoginConfirmati
 // is then 0 again.
 bool Login_Complete(Trainer &trainer, const LoginInput &input, const LoginConfirmation &confirm);
 
+// The login of a learner the Assistant handed over with an accepted one-time token: the
+// known learner called name (exact) is logged in without a password, then LastUser and the
+// folders as Login_Complete does. An unknown name logs nobody in and creates nobody.
+// False when nobody is logged in.
+bool Login_CompleteHandedOver(Trainer &trainer, const QString &name);
+
 // Removes every character a name cannot hold (FileName_IsRefusedChar) from text; cursor (a position in text) moves with the
 // characters before it. True when something was removed.
 bool Login_RemoveRefusedNameChars(QString &text, int &cursor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/handover/HandOver.h"
 #include "shared/settings/AppSettings.h"
 #include "shared/settings/SettingsStore.h"
 #include "shared/settings/UserSettings.h"
@@ -20,6 +21,8 @@ struct Trainer {
     // The unit file named on the command line (StartFile_FromArguments): opened in the
     // editor after the first login of the run, then forgotten.
     QString StartFile;
+    // A task hand-over read at start-up, waiting for the login (see HandOverSession.h).
+    HandOverIntake handOver;
 
     bool isLoggedIn() const { return session.CurrentUser > 0 && session.CurrentUser < users.size(); }
     // The logged-in user's record; only while somebody is logged in.

@@ -153,8 +153,6 @@ void Session_BeginAfterLogin(Trainer &trainer) {
 }
 
 void Params_Clear(AppSettings &app) {
-    app.AutoLoginUser.clear();
-    app.AutoLoginPassword.clear();
     app.LearningTasks.clear();
     app.TestTasks.clear();
 }
@@ -167,6 +165,7 @@ void Session_End(Trainer &trainer) {
     session.UnitLoadMode = LoadModeImport;
     session.Records.reset();
     Params_Clear(trainer.app);
+    trainer.handOver = HandOverIntake{};
 }
 
 QString MainWindow_Caption(Trainer &trainer) {

@@ -71,7 +71,7 @@ bool Settings_Font_UserHasChanged(const UserSettings &user, const FontSetting &d
 // manager without its properties area, the user's learning records loaded.
 void Session_BeginAfterLogin(Trainer &trainer);
 
-// The pending tasks and the automatic login handed over by the Assistant are forgotten.
+// The tasks handed over by the Assistant and offered to the learner are forgotten.
 void Params_Clear(AppSettings &app);
 
 // The end of a session (log-out): nobody is logged in, no page is shown, the editor holds

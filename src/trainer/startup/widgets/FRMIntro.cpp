@@ -9,6 +9,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/InstalledFonts.h"
 #include "shared/ui/Twips.h"
+#include "trainer/startup/HandOverSession.h"
 #include "trainer/startup/widgets/FRMConvert.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/frmLangSelection.h"
@@ -189,12 +190,12 @@ bool StartupSequence::IntroForm_Load() {
     // 11. The installed fonts (the settings replace fonts that are not installed).
     app.InstalledFonts = InstalledFontFamilies();
 
-    // 12. Tasks handed over by the Assistant.
-    TaskHandOver_Read();
-
-    // 13. The program and user settings; the data root must exist afterwards.
+    // 12. The program and user settings; the data root must exist afterwards.
     if (!Settings_Load(m_trainer.store, app, m_trainer.users))
         return end(1);
+
+    // 13. Tasks handed over by the Assistant, for a learner the settings know.
+    TaskHandOver_Read();
     if (QFileInfo(app.ErrorDir).isDir())
         ErrorReport_SetErrorDir(app.ErrorDir);
 
@@ -210,8 +211,9 @@ bool StartupSequence::IntroForm_Load() {
 }
 
 void StartupSequence::TaskHandOver_Read() {
-    // Reading and deleting params.txt (the tasks and the user handed over by the
-    // Assistant) belongs here; until then nothing is handed over.
+    // The file is gone before anything acts on it; what it held waits for the login.
+    if (HandOver_TakeAtStart(m_trainer).Status == ParamsFileStatus::Failed)
+        Message_Show(MessageIcon::Warning, HandOver_ReadFailureMessage());
 }
 
 bool StartupSequence::FileFormat_CheckAtStart() {

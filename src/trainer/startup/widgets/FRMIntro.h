@@ -75,8 +75,8 @@ struct StartupMainWindow {
 //  the language is chosen; 3. the pack is loaded with its progress window; 4. the intro
 //  is prepared and its load steps run: 5. a second running instance ends here; 6. the
 //  version texts; 7. the user base folder and the data root; 9./10. the intro's logo,
-//  version and timer; 11. the installed fonts; 12. the task hand-over from the Assistant;
-//  13. the program and user settings; 14. the check of the stored unit file format with
+//  version and timer; 11. the installed fonts; 12. the program and user settings; 13. the
+//  task hand-over from the Assistant (it needs the learners); 14. the check of the stored unit file format with
 //  the offer to convert. Then the intro is shown: 15. its first tick builds the main
 //  window behind it, 16. the second closes it and opens the login.
 class StartupSequence : public QObject {
@@ -97,8 +97,9 @@ private:
     bool IntroForm_Load();
     void IntroTimer_Ticked(int tick);
     bool FileFormat_CheckAtStart();
-    // The hand-over of tasks from the Assistant (params.txt) is read at this point of the
-    // start-up, after the data root is known and before the settings are read.
+    // The hand-over of tasks from the Assistant (params.txt) is taken and read at this
+    // point of the start-up, once the learners are loaded; a file that could not be read
+    // is told with a warning. What it held waits for the login (Trainer::handOver).
     void TaskHandOver_Read();
     bool end(int code);
 

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <utility>
+
 namespace {
 
 // Keeps the characters a user name cannot hold out of the name box, whether typed or
@@ -150,24 +152,16 @@ QLabel *FRMLogin::refusedCharNote() const {
 }
 
 void FRMLogin::autoLogin_Prepare() {
-    AppSettings &app = m_trainer.app;
-    if (app.AutoLoginUser.isEmpty())
+    HandOverIntake &handOver = m_trainer.handOver;
+    if (handOver.User.isEmpty())
         return;
-    // The hand-over serves one login attempt only.
-    const QString name = app.AutoLoginUser;
-    const QString password = app.AutoLoginPassword;
-    app.AutoLoginUser.clear();
-    app.AutoLoginPassword.clear();
-
-    cmbUser->setEditText(name);
-    const int slot = User_Find(m_trainer.users, Text_TrimBlanks(cmbUser->currentText()));
-    if (!password.isEmpty()) {
-        m_password->setShown(false);
-        txtPassword->setText(password);
-    }
-    chkPassword->setChecked(slot > 0 && m_trainer.users[slot].SavePassword);
-    // A handed-over name never creates a user: an unknown one is only put into the box.
-    m_autoLoginPending = slot > 0 && !password.isEmpty();
+    // The learner named by the hand-over is chosen (the hand-over names only known learners).
+    // An accepted one-time token logs that learner in at once, for this one attempt only;
+    // otherwise the learner types the password as always.
+    cmbUser->setEditText(handOver.User);
+    if (handOver.LoginApproved && User_Find(m_trainer.users, handOver.User) > 0)
+        m_autoLoginName = handOver.User;
+    handOver.LoginApproved = false;
 }
 
 void FRMLogin::Users_LoadUserSettings(int slot) {
@@ -230,8 +224,11 @@ void FRMLogin::paintEvent(QPaintEvent *event) {
 void FRMLogin::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     Forms_CentreOnScreen(this);
-    if (m_autoLoginPending) {
-        m_autoLoginPending = false;
-        QTimer::singleShot(0, this, [this] { cmdOK->click(); });
+    if (!m_autoLoginName.isEmpty()) {
+        const QString name = std::exchange(m_autoLoginName, QString());
+        QTimer::singleShot(0, this, [this, name] {
+            if (Login_CompleteHandedOver(m_trainer, name))
+                accept();
+        });
     }
 }

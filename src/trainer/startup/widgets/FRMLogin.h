@@ -55,12 +55,14 @@ private:
     void cmdOK_Click();
     void cmbUser_Change(const QString &text);
     void Input_Check();
+    // The learner of a task hand-over (trainer.handOver) is chosen, and logged in at once
+    // when the Assistant's one-time token was accepted.
     void autoLogin_Prepare();
 
     Trainer &m_trainer;
     LoginConfirmation m_confirm;
     RememberedPasswordBox *m_password = nullptr;
-    bool m_autoLoginPending = false;
+    QString m_autoLoginName; // the handed-over learner logged in once the dialog shows
     bool m_german = false;
     QPixmap m_background;
 

@@ -117,6 +117,8 @@ void FRMMain::Pages_Create() {
                m_infoPage};
     m_unitManager->setPages(m_editorFrame, m_studyPages);
     m_unitManager->setStatusOutput([this](const QString &text) { Status_OutPut(text); });
+    m_tasks = new frmTasks(m_trainer, *this, this);
+    connect(m_studyPages, &StudyPagesController::tasksRequested, this, [this] { TaskWindow_Show(); });
 
     connect(m_editorFrame, &EditorFrame::statusText, this, [this](const QString &text) { Status_OutPut(text); });
     connect(m_editorFrame, &EditorFrame::showRequested, this, [this] { Mode_Switch(PageEditor); });
@@ -332,6 +334,7 @@ void FRMMain::Texts_Apply() {
     // Each page sets its own captions.
     for (MainPage *page : m_pages)
         page->Texts_Apply();
+    m_tasks->Texts_Apply();
     m_tour->Texts_Apply();
 }
 
@@ -353,6 +356,9 @@ void FRMMain::LoginProcess_Begin() {
 
 void FRMMain::Login_Finish() {
     Session_BeginAfterLogin(m_trainer);
+    // Tasks handed over for this learner come first: no start dialog or tips over them.
+    const QStringList taskNotes = HandOver_OfferAtLogin(m_trainer);
+    const bool tasksOffered = Tasks_Any(m_trainer.app) || !taskNotes.isEmpty();
     m_pageSwitch.reset();
     setWindowTitle(MainWindow_Caption(m_trainer));
     setPlainLabel(lblUser, m_trainer.currentUser().Name);
@@ -364,10 +370,13 @@ void FRMMain::Login_Finish() {
     RejectStartDialogue = false;
     // A unit restored from the last session is the first thing to work on: no start
     // dialog over it.
-    if (m_editorFrame->Recovery_Offer())
+    if (m_editorFrame->Recovery_Offer() || tasksOffered)
         RejectStartDialogue = true;
     StartFile_Open();
     NewUser_Check();
+    m_studyPages->Tasks_Show();
+    if (tasksOffered)
+        TaskWindow_Show(taskNotes);
 }
 
 // The unit file the program was started with comes up in the editor after the first
@@ -411,8 +420,10 @@ void FRMMain::UnloadProcess_Begin() {
     m_editorFrame->Recovery_Forget();
     m_editorFrame->Editor_Close(false);
     m_pageSwitch.reset();
+    m_tasks->hide();
     Params_Clear();
     Session_End(m_trainer);
+    m_studyPages->Tasks_Show();
     m_tour->Tour_Hide();
     for (QLabel *caption : lblCaption)
         caption->hide();
@@ -429,6 +440,49 @@ bool FRMMain::Desktop_SessionEnd() {
 
 void FRMMain::Params_Clear() {
     ::Params_Clear(m_trainer.app);
+}
+
+// ---------------------------------------------------------------------------------------
+// Tasks handed over by the Assistant
+
+void FRMMain::TaskWindow_Show(const QStringList &notes) {
+    if (m_trainer.isLoggedIn())
+        m_tasks->GUI_OutPut(notes);
+}
+
+HandOverReceipt FRMMain::Tasks_Receive(const QString &line) {
+    const HandOverReceived received = HandOver_Receive(m_trainer, line);
+    if (received.Receipt != HandOverReceipt::Taken)
+        return received.Receipt;
+    m_studyPages->Tasks_Show();
+    // Over a modal window the task window could not be used: the tasks buttons offer them.
+    if (!QApplication::activeModalWidget()) {
+        if (isMinimized())
+            showNormal();
+        raise();
+        TaskWindow_Show(received.Notes);
+    }
+    return received.Receipt;
+}
+
+bool FRMMain::task_Prepare(const TaskPick &task) {
+    const int page = task.Kind == TaskKind::Learning ? PageLearning : PageTest;
+    if (task.Kind == TaskKind::None || !m_trainer.isLoggedIn())
+        return false;
+    if (m_trainer.session.CurrentPage != page)
+        Mode_Switch(page);
+    // The page switch may be refused (an unsaved unit kept in the editor).
+    if (m_trainer.session.CurrentPage != page)
+        return false;
+    return m_studyPages->Task_Prepare(task);
+}
+
+void FRMMain::task_Start(TaskKind kind) {
+    m_studyPages->Task_Start(kind);
+}
+
+void FRMMain::tasks_Changed() {
+    m_studyPages->Tasks_Show();
 }
 
 // The end of the program (from the login): every setting is written, then the

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "trainer/startup/HandOverSession.h"
 #include "trainer/ui/PageSwitch.h"
+#include "trainer/ui/widgets/frmTasks.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -32,7 +34,7 @@ struct Trainer;
 // home page or ends the session. Above the pages: the status line, the user's name, the
 // clock and the minimise picture. The window is built once and stays for the whole run;
 // the program ends only from the login, which this window opens.
-class FRMMain : public QMainWindow, private PageSwitchPort {
+class FRMMain : public QMainWindow, private PageSwitchPort, private TaskRunPort {
     Q_OBJECT
 public:
     explicit FRMMain(Trainer &trainer);
@@ -58,6 +60,15 @@ public:
     void Mode_Switch(int page);
     void Window_Minimize();
     void Params_Clear();
+
+    // The task window with the tasks offered to the learner, and notes of tasks dropped.
+    void TaskWindow_Show(const QStringList &notes = {});
+    frmTasks *tasksWindow() const { return m_tasks; }
+    // A task line handed to the running trainer by the Assistant: the logged-in learner's
+    // tasks are offered and the task window shows them (unless a modal window is open: the
+    // tasks buttons show them then). The receipt is for the Assistant: another learner or
+    // nobody logged in takes nothing.
+    HandOverReceipt Tasks_Receive(const QString &line);
 
     // The pages and the unit manager as the pages open it. Tests reach a page's
     // controls through its page.
@@ -131,6 +142,11 @@ private:
     void studyUnits_Show() override;
     void buttons_Show(const PageButtonStates &states) override;
 
+    // TaskRunPort
+    bool task_Prepare(const TaskPick &task) override;
+    void task_Start(TaskKind kind) override;
+    void tasks_Changed() override;
+
     void Pages_Create();
     void Form_Build();
     QFrame *Frame_Build(int index);
@@ -160,6 +176,7 @@ private:
     StudyPagesController *m_studyPages = nullptr;
     SettingsPage *m_settingsPage = nullptr;
     InfoPage *m_infoPage = nullptr;
+    frmTasks *m_tasks = nullptr;
     std::array<MainPage *, 5> m_pages{};
     TourPanel *m_tour = nullptr;
     std::unique_ptr<StudyRandom> m_systemRandom;

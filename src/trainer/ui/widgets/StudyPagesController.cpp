@@ -1,6 +1,7 @@
 #include "trainer/ui/widgets/StudyPagesController.h"
 
 #include "shared/files/Paths.h"
+#include "shared/handover/TaskLine.h"
 #include "trainer/manager/UnitOpening.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
@@ -14,6 +15,7 @@
 #include "trainer/ui/widgets/UnitManagerOpener.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -121,7 +123,7 @@ StudyPagesController::StudyPagesController(Trainer &trainer, QWidget &window, Un
             connect(m_learningPage, &LearningPage::chooseUnitClicked, this,
                     [this] { StudyUnit_Choose(LoadModeLearning); });
             connect(m_learningPage, &LearningPage::startClicked, this, [this] { Study_Begin(StudyKind::Learning); });
-            // tasksClicked: the task window comes with the hand-over of tasks.
+            connect(m_learningPage, &LearningPage::tasksClicked, this, &StudyPagesController::tasksRequested);
             return m_learningPage;
         },
         nullptr,
@@ -137,6 +139,7 @@ StudyPagesController::StudyPagesController(Trainer &trainer, QWidget &window, Un
             m_testPage->setOptionDialogs(m_optionDialogs);
             connect(m_testPage, &TestPage::addUnitClicked, this, [this] { StudyUnit_Choose(LoadModeTestList); });
             connect(m_testPage, &TestPage::startClicked, this, [this] { Study_Begin(StudyKind::Test); });
+            connect(m_testPage, &TestPage::tasksClicked, this, &StudyPagesController::tasksRequested);
             return m_testPage;
         },
         [&session] { session.StudiedUnit.UnitIndex = 0; }, [&session] { session.TestUnits.clear(); });
@@ -168,6 +171,42 @@ void StudyPagesController::studyUnits_Show() {
 void StudyPagesController::Tasks_Show() {
     m_testPage->setTasksVisible(!m_trainer.app.TestTasks.isEmpty());
     m_learningPage->setTasksVisible(!m_trainer.app.LearningTasks.isEmpty());
+}
+
+bool StudyPagesController::Task_Prepare(const TaskPick &task) {
+    if (!m_trainer.isLoggedIn())
+        return false;
+    SessionState &session = m_trainer.session;
+    const TaskUnit unit = TaskUnit_Resolve(task.Task.UnitPath);
+    switch (task.Kind) {
+    case TaskKind::Learning: {
+        StudyChoice study{session.StudiedUnit, session.TestUnits, session.LearnUnitChoice};
+        UnitOpeningContext context = m_unitManager.FileHandler_Context(LoadModeLearning).Opening;
+        context.Study = &study;
+        if (!Files_LoadUnitForLearning(unit.Path, unit.OnlyUnknown, context, m_unitManager.port()))
+            return false;
+        session.StudiedUnit = study.Unit;
+        session.LearnUnitChoice = study.Learn;
+        m_learningPage->General_OptionSheetsLoadList(task.Task.OptionSet);
+        break;
+    }
+    case TaskKind::Test:
+        session.TestUnits.clear();
+        Files_AddUnitToTest(session.TestUnits, unit.Path, unit.OnlyUnknown);
+        m_testPage->General_OptionSheetsLoadList(task.Task.OptionSet);
+        break;
+    case TaskKind::None:
+        return false;
+    }
+    studyUnits_Show();
+    return true;
+}
+
+void StudyPagesController::Task_Start(TaskKind kind) {
+    if (kind == TaskKind::Learning)
+        m_learningPage->cmdStart()->click();
+    else if (kind == TaskKind::Test)
+        m_testPage->cmdStart()->click();
 }
 
 void StudyPagesController::StudyUnit_Choose(int mode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trainer/study/StudyOptions.h"
+#include "trainer/ui/TaskList.h"
 #include "trainer/units/VocTable.h"
 
 #include <QObject>
@@ -37,6 +38,14 @@ public:
     void studyUnits_Show();
     // The tasks buttons, shown while tasks handed over by the Assistant wait.
     void Tasks_Show();
+    // A task about to run, its page shown: a learning task's unit is loaded as the unit
+    // chosen for learning (its ".lx1" for a path ending in "*"), a test task's unit becomes
+    // the whole test series; the page's option set box selects the task's set (the standard
+    // entry when there is no set of that name). False when the learning unit could not be
+    // loaded (told by the loading).
+    bool Task_Prepare(const TaskPick &task);
+    // Presses the start button of the task's page (nothing when it is disabled).
+    void Task_Start(TaskKind kind);
 
     // Add unit / choose unit: the study unit's file name is cleared and the unit manager
     // opens in mode 3 (test list) or 4 (learning); the pages show what it chose.
@@ -59,6 +68,10 @@ public:
     void setStudyRandom(StudyRandom *random) { m_studyRandom = random; }
     // The option set dialog of both study pages (nullptr: the pages offer none).
     void setOptionDialogs(StudyPageOptionDialogs *dialogs);
+
+signals:
+    // A page's tasks button was clicked: the task window is to open.
+    void tasksRequested();
 
 private:
     class StudyPort;
