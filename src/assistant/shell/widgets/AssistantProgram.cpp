@@ -1,5 +1,6 @@
 #include "assistant/shell/widgets/AssistantProgram.h"
 
+#include "assistant/reminders/ModalWindows.h"
 #include "assistant/shell/AssistantStartup.h"
 #include "assistant/shell/AssistantSettingsStore.h"
 #include "assistant/shell/CommandLine.h"
@@ -61,6 +62,7 @@ bool AssistantProgram::Start(const AssistantStartOptions &options) {
     Prog_GetCommandLine(options.arguments, m_assistant.app);
 
     m_window = std::make_unique<frmMain>(m_assistant.app.Title);
+    m_window->Assistant_Set(&m_assistant);
     connect(m_window.get(), &frmMain::settingsRequested, this, &AssistantProgram::Settings_Open);
     connect(m_window.get(), &frmMain::userChangeRequested, this, &AssistantProgram::User_Change);
     connect(m_window.get(), &frmMain::endRequested, this, &AssistantProgram::Program_End);
@@ -94,6 +96,7 @@ void AssistantProgram::Login_Begin() {
     m_assistant.state.UserNumber = 0;
     int answer = QDialog::Rejected;
     {
+        ModalScope modal;
         FRMLogin login(m_assistant, &window);
         answer = login.exec();
     }
