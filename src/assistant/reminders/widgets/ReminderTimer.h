@@ -47,5 +47,5 @@ private:
     const Clock *m_clock = nullptr;
     const Clock *m_systemClock = nullptr;
     bool m_loggedIn = false;
-    bool m_allowed = true;
+    bool m_allowed = false;
 };
