@@ -212,6 +212,31 @@ void ReminderWindowPage::Appointments_LoadToList() {
     Selection_Changed();
 }
 
+// The icons and sort keys for the present moment, on the lines as they are (the list
+// keeps its selection and where it is scrolled to).
+void ReminderWindowPage::Appointments_RefreshStates() {
+    if (!lvAppointments)
+        return;
+    Assistant *record = assistant();
+    const QList<ReminderListLine> lines =
+        Appointments_ListLines(m_reminders, m_timer->clock().now(), record ? record->app.TimeFormatID : 1);
+    if (lines.size() != lvAppointments->topLevelItemCount()) {
+        Appointments_LoadToList();
+        return;
+    }
+    m_filling = true;
+    for (int row = 0; row < lvAppointments->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = lvAppointments->topLevelItem(row);
+        const int number = Appoints_GetIndexFromKey(item->data(0, Qt::UserRole).toString());
+        if (number < 1 || number > lines.size())
+            continue;
+        item->setIcon(0, reminderIcon(lines[number - 1].Icon));
+        item->setText(SortColumn, lines[number - 1].SortKey);
+    }
+    Sort_Apply();
+    m_filling = false;
+}
+
 void ReminderWindowPage::Sort_Apply() {
     if (!m_sorted)
         return;
@@ -264,18 +289,32 @@ void ReminderWindowPage::Appoint_New() {
     Assistant *record = assistant();
     if (!m_loggedIn || !record || !record->isLoggedIn())
         return;
-    const Reminder buffer = Reminder_New(ReminderDate_Text(m_timer->clock().now().Date));
+    Editor_Run(Reminder_New(ReminderDate_Text(m_timer->clock().now().Date)), 0);
+}
+
+void ReminderWindowPage::Appoint_Edit() {
+    Assistant *record = assistant();
+    const int number = selectedNumber();
+    if (!m_loggedIn || !record || !record->isLoggedIn() || number < 1 || number > m_reminders.size())
+        return;
+    Editor_Run(m_reminders[number - 1], number);
+}
+
+// The editor on buffer (reminder number, or 0 for a new one); the list and the file
+// change only when it was taken over.
+void ReminderWindowPage::Editor_Run(const Reminder &buffer, int number) {
+    Assistant &record = *assistant();
     AppointmentEditorContext context;
-    context.TimeFormatID = record->app.TimeFormatID;
+    context.TimeFormatID = record.app.TimeFormatID;
     context.clock = &m_timer->clock();
-    context.DataRoot = record->app.DataRoot;
-    context.UserDir = record->currentUser().UserDir;
-    context.OptionsDir = record->currentUser().UserDir + QStringLiteral("options");
+    context.DataRoot = record.app.DataRoot;
+    context.UserDir = record.currentUser().UserDir;
+    context.OptionsDir = record.currentUser().UserDir + QStringLiteral("options");
     context.chooseUnit = [this](QWidget *parent) { return Unit_Choose(parent); };
     bool taken = false;
     {
         ModalScope modal;
-        frmAppointment editor(m_reminders, buffer, 0, context, lvAppointments ? lvAppointments->window() : nullptr);
+        frmAppointment editor(m_reminders, buffer, number, context, dialogParent());
         taken = editor.exec() == QDialog::Accepted;
     }
     if (!taken)
@@ -284,28 +323,8 @@ void ReminderWindowPage::Appoint_New() {
     Appointments_LoadToList();
 }
 
-void ReminderWindowPage::Appoint_Edit() {
-    Assistant *record = assistant();
-    const int number = selectedNumber();
-    if (!m_loggedIn || !record || !record->isLoggedIn() || number < 1 || number > m_reminders.size())
-        return;
-    AppointmentEditorContext context;
-    context.TimeFormatID = record->app.TimeFormatID;
-    context.clock = &m_timer->clock();
-    context.DataRoot = record->app.DataRoot;
-    context.UserDir = record->currentUser().UserDir;
-    context.OptionsDir = record->currentUser().UserDir + QStringLiteral("options");
-    context.chooseUnit = [this](QWidget *parent) { return Unit_Choose(parent); };
-    bool taken = false;
-    {
-        ModalScope modal;
-        frmAppointment editor(m_reminders, m_reminders[number - 1], number, context, lvAppointments->window());
-        taken = editor.exec() == QDialog::Accepted;
-    }
-    if (!taken)
-        return;
-    File_Save();
-    Appointments_LoadToList();
+QWidget *ReminderWindowPage::dialogParent() const {
+    return lvAppointments ? lvAppointments->window() : nullptr;
 }
 
 void ReminderWindowPage::Appoint_DeleteSelected() {
@@ -356,11 +375,12 @@ void ReminderWindowPage::Appointments_Check() {
     if (!m_loggedIn)
         return;
     QList<Announcement> due = ::Appointments_Check(m_reminders, m_timer->clock());
-    if (!due.isEmpty())
-        File_Save();
-    Appointments_LoadToList();
-    if (due.isEmpty())
+    if (due.isEmpty()) {
+        Appointments_RefreshStates();
         return;
+    }
+    File_Save();
+    Appointments_LoadToList();
     m_host.Window_Show();
     while (!due.isEmpty() && m_loggedIn)
         Announce(due.takeFirst(), due);
@@ -378,7 +398,7 @@ void ReminderWindowPage::Announce(Announcement announcement, QList<Announcement>
         frmNotification notification(reminder, announcement, record->app.TimeFormatID,
                                      record->currentUser().AlarmSoundFile,
                                      [this, reminder] { return Tasks_Start(reminder); },
-                                     lvAppointments ? lvAppointments->window() : nullptr);
+                                     dialogParent());
         notification.exec();
         remove = notification.removeChosen();
     }

@@ -34,6 +34,8 @@ public:
     void Appointments_Init();
     // Rebuilds the list from the reminders (icons and sort keys for the present moment).
     void Appointments_LoadToList();
+    // The icons and the sort order of the lines for the present moment (at each tick).
+    void Appointments_RefreshStates();
     // Appointments_Check: one tick of the due check, with the notifications.
     void Appointments_Check();
     // New reminder, edit the selected one, delete the selected one.
@@ -53,6 +55,8 @@ public:
 private:
     Assistant *assistant() const;
     bool File_Save();
+    void Editor_Run(const Reminder &buffer, int number);
+    QWidget *dialogParent() const;
     void Announce(Announcement announcement, QList<Announcement> &waiting);
     bool Tasks_Start(const Reminder &reminder);
     QString Unit_Choose(QWidget *parent);

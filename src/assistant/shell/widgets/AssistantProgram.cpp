@@ -210,8 +210,10 @@ void AssistantProgram::Session_End() {
 bool AssistantProgram::Settings_Write(bool tell) {
     if (Settings_Save(m_assistant))
         return true;
-    if (tell)
+    if (tell) {
+        ModalScope modal;
         Message_Show(MessageIcon::Error, LangText(2442), m_assistant.app.Title);
+    }
     else
         std::fprintf(stderr, "lexitor-assistant: the settings could not be written\n");
     return false;
