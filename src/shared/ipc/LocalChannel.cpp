@@ -46,7 +46,14 @@ void LocalChannel::takeConnections() {
             }
             while (socket->canReadLine()) {
                 const QByteArray line = socket->readLine(MaxMessageBytes + 1);
-                emit received(QString::fromUtf8(line).chopped(1));
+                const QString message = QString::fromUtf8(line).chopped(1);
+                emit received(message);
+                if (m_answerer) {
+                    QByteArray answer = m_answerer(message).toUtf8();
+                    answer.replace('\n', ' ');
+                    socket->write(answer + '\n');
+                    socket->flush();
+                }
             }
         });
     }
@@ -66,6 +73,27 @@ bool LocalChannel::send(const QString &serverPath, const QString &message, int t
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(timeoutMs);
     return true;
+}
+
+std::optional<QString> LocalChannel::ask(const QString &serverPath, const QString &message, int timeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(serverPath);
+    if (!socket.waitForConnected(timeoutMs))
+        return std::nullopt;
+    QByteArray line = message.toUtf8();
+    line.replace('\n', ' ');
+    line.append('\n');
+    if (line.size() > MaxMessageBytes || socket.write(line) != line.size() || !socket.waitForBytesWritten(timeoutMs))
+        return std::nullopt;
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return std::nullopt;
+        if (socket.bytesAvailable() > MaxMessageBytes)
+            return std::nullopt;
+    }
+    const QString answer = QString::fromUtf8(socket.readLine(MaxMessageBytes + 1)).chopped(1);
+    socket.disconnectFromServer();
+    return answer;
 }
 
 QString LocalChannel_ServerPath(const QString &programName, const QString &lockFolder) {

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QLocalServer;
 
 // A local socket on which a running program takes short messages from other processes of
@@ -27,6 +30,14 @@ public:
     // Hands one message to the program listening at serverPath; false when none takes
     // it within the time.
     static bool send(const QString &serverPath, const QString &message, int timeoutMs = 2000);
+    // Hands one message to the program listening at serverPath and waits for its answer
+    // line; nullopt when none takes the message or answers within the time.
+    static std::optional<QString> ask(const QString &serverPath, const QString &message, int timeoutMs = 5000);
+
+    // With an answerer set, every message received is answered on its connection with the
+    // line the answerer gives (after received() was emitted).
+    using Answerer = std::function<QString(const QString &message)>;
+    void setAnswerer(Answerer answerer) { m_answerer = std::move(answerer); }
 
     // The longest message taken; a longer one is dropped with its connection.
     static constexpr int MaxMessageBytes = 64 * 1024;
@@ -39,6 +50,7 @@ private:
 
     QString m_path;
     QLocalServer *m_server = nullptr;
+    Answerer m_answerer;
 };
 
 // Where a program's channel lives: the user's runtime folder, a name made of the program's

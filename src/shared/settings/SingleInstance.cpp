@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -57,7 +60,44 @@ bool isFileAt(int fd, const QByteArray &path) {
            open.st_ino == named.st_ino;
 }
 
+// The kernel's list of held locks, one per line: "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"
+// (device as major:minor in hex, then the inode). nullopt when it cannot be read.
+std::optional<bool> lockListHolds(const struct stat &file) {
+    QFile list(QStringLiteral("/proc/locks"));
+    if (!list.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray id = QByteArray::number(::major(file.st_dev), 16).rightJustified(2, '0') + ':' +
+                          QByteArray::number(::minor(file.st_dev), 16).rightJustified(2, '0') + ':' +
+                          QByteArray::number(qulonglong(file.st_ino));
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // A lock others wait for is listed with "->" after its number.
+        const int shift = fields.size() > 1 && fields[1] == "->" ? 1 : 0;
+        if (fields.size() > 5 + shift && fields[1 + shift] == "FLOCK" && fields[5 + shift] == id)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool SingleInstance_IsHeld(const QString &name, const QString &folder) {
+    const QString dir = folder.isEmpty() ? SingleInstance_DefaultFolder() : folder;
+    const QByteArray path = QFile::encodeName(QDir(dir).filePath(name + QStringLiteral(".lock")));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false; // no lock file: nobody ever held it here
+    struct stat file {};
+    bool held = false;
+    if (::fstat(fd, &file) == 0) {
+        if (const std::optional<bool> listed = lockListHolds(file))
+            held = *listed;
+        else if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+            held = errno == EWOULDBLOCK;
+    }
+    ::close(fd);
+    return held;
+}
 
 SingleInstance::SingleInstance(const QString &name, const QString &folder) {
     const QString dir = folder.isEmpty() ? SingleInstance_DefaultFolder() : folder;

@@ -36,5 +36,11 @@ private:
 // converts while the trainer runs.
 inline constexpr const char *SingleInstance_TrainerName = "lexitor-trainer";
 
+// True when a living process holds the lock name in folder (empty: the folder of the
+// settings file). Looks without taking the lock, so that a program starting at the same
+// moment is never kept out: the kernel's list of locks (/proc/locks) is read for the lock
+// file; where that list cannot be read, a shared lock is tried for an instant instead.
+bool SingleInstance_IsHeld(const QString &name, const QString &folder = QString());
+
 // The folder of the settings file (IniSettingsStore::DefaultPath()).
 QString SingleInstance_DefaultFolder();

@@ -6,6 +6,7 @@
 
 class QFont;
 class QWidget;
+struct Assistant;
 
 // How a learner's time with the Assistant ends.
 enum class SessionLeave {
@@ -29,6 +30,11 @@ public:
     virtual void Window_Hide() = 0;
     // Shows the window in front (a found word, a due reminder).
     virtual void Window_Show() = 0;
+    // The Assistant's record (the learners, the program's settings, the running state);
+    // nullptr where the window runs without one.
+    virtual Assistant *assistantRecord() const { return nullptr; }
+    // A message at the icon in the notification area (a due reminder), where there is one.
+    virtual void Tray_Message(const QString &title, const QString &text) {}
 };
 
 // One page of the Assistant's main window: the word list page and the reminder page. The

@@ -2,6 +2,7 @@
 
 #include "assistant/files/LearnerFileDialog.h"
 #include "assistant/files/widgets/frmFileHandler.h"
+#include "assistant/reminders/ModalWindows.h"
 #include "assistant/shell/AssistantStartup.h"
 #include "assistant/shell/AssistantSettingsStore.h"
 #include "assistant/shell/CommandLine.h"
@@ -70,6 +71,7 @@ bool AssistantProgram::Start(const AssistantStartOptions &options) {
     Prog_GetCommandLine(options.arguments, m_assistant.app);
 
     m_window = std::make_unique<frmMain>(m_assistant.app.Title);
+    m_window->Assistant_Set(&m_assistant);
     connect(m_window.get(), &frmMain::settingsRequested, this, &AssistantProgram::Settings_Open);
     connect(m_window.get(), &frmMain::userChangeRequested, this, &AssistantProgram::User_Change);
     connect(m_window.get(), &frmMain::endRequested, this, &AssistantProgram::Program_End);
@@ -104,6 +106,7 @@ void AssistantProgram::Login_Begin() {
     m_assistant.state.UserNumber = 0;
     int answer = QDialog::Rejected;
     {
+        ModalScope modal;
         FRMLogin login(m_assistant, &window);
         answer = login.exec();
     }
@@ -223,8 +226,10 @@ void AssistantProgram::Session_End() {
 bool AssistantProgram::Settings_Write(bool tell) {
     if (Settings_Save(m_assistant))
         return true;
-    if (tell)
+    if (tell) {
+        ModalScope modal;
         Message_Show(MessageIcon::Error, LangText(2442), m_assistant.app.Title);
+    }
     else
         std::fprintf(stderr, "lexitor-assistant: the settings could not be written\n");
     return false;

@@ -62,6 +62,11 @@ void AssistantTray::look() {
     m_look->start(m_lookEveryMs);
 }
 
+void AssistantTray::Message_Show(const QString &title, const QString &text) {
+    if (isShown())
+        m_icon->showMessage(title, text, QSystemTrayIcon::Information);
+}
+
 bool AssistantTray::isShown() const {
     return m_icon->isVisible();
 }

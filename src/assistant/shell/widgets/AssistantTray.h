@@ -28,6 +28,8 @@ public:
     void setCommandsEnabled(bool settings, bool autoInsert, bool info, bool end);
     // The auto-insert entry's check mark, without running its command.
     void setAutoInsertChecked(bool checked);
+    // A message balloon at the icon, while the icon is shown.
+    void Message_Show(const QString &title, const QString &text);
 
     QMenu *menu() const { return m_menu; }
     QAction *actShow = nullptr;

@@ -2,7 +2,7 @@
 
 #include "assistant/shell/AssistantSettings.h"
 #include "assistant/shell/WindowPlacement.h"
-#include "assistant/shell/pages/ReminderPage.h"
+#include "assistant/reminders/widgets/ReminderWindowPage.h"
 #include "assistant/shell/pages/WordListPage.h"
 #include "assistant/shell/widgets/AssistantArtwork.h"
 #include "assistant/shell/widgets/AssistantTray.h"
@@ -69,7 +69,7 @@ frmMain::~frmMain() {
 // behaviour comes in through them.
 void frmMain::Pages_Create() {
     m_pages[WordListPageNo] = new WordListPage(*this, this);
-    m_pages[ReminderPageNo] = new ReminderPage(*this, this);
+    m_pages[ReminderPageNo] = new ReminderWindowPage(*this, this);
 }
 
 AssistantPage *frmMain::page(int page) const {
@@ -394,6 +394,10 @@ frmMain::DialogScope::DialogScope(frmMain &window) : m_window(window) {
 frmMain::DialogScope::~DialogScope() {
     --m_window.m_openDialogs;
     m_window.Commands_Refresh();
+}
+
+void frmMain::Tray_Message(const QString &title, const QString &text) {
+    m_tray->Message_Show(title, text);
 }
 
 void frmMain::Status_Set(int panel, const QString &text) {

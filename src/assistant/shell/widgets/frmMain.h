@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assistant/shell/AssistantModes.h"
+#include "assistant/reminders/ModalWindows.h"
 #include "assistant/shell/pages/AssistantPage.h"
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@ class QFrame;
 class QLabel;
 class QToolBar;
 class QToolButton;
+struct Assistant;
 struct AssistantUserSettings;
 
 // The Assistant's main window: a small window that stays on top, reached through the icon
@@ -81,7 +83,11 @@ public:
 
     private:
         frmMain &m_window;
+        ModalScope m_modal;
     };
+
+    // The Assistant's record the pages work on (AssistantProgram sets it after creating the window).
+    void Assistant_Set(Assistant *assistant) { m_assistant = assistant; }
 
     // The window really closes (the program ends); otherwise closing hides it.
     void setQuitting(bool quitting) { m_quitting = quitting; }
@@ -91,6 +97,8 @@ public:
     void Commands_Refresh() override;
     void Window_Hide() override;
     void Window_Show() override;
+    Assistant *assistantRecord() const override { return m_assistant; }
+    void Tray_Message(const QString &title, const QString &text) override;
 
     // The pages and the window's parts, for the pages' behaviour and for tests.
     AssistantPage *page(int page) const;
@@ -128,6 +136,7 @@ private:
     AssistantPage *shownPage() const { return page(m_modes.page()); }
 
     QString m_title;
+    Assistant *m_assistant = nullptr;
     std::array<AssistantPage *, 3> m_pages{};
     PageModes m_modes;
     bool m_loggedIn = false;
