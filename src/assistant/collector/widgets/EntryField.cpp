@@ -19,6 +19,7 @@ void EntryField::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
         event->matches(QKeySequence::Paste)) {
         event->accept();
+        emit focused(m_field); // the command works on this field
         emit clipboardCommand(event->matches(QKeySequence::Cut)    ? ToolCut
                               : event->matches(QKeySequence::Copy) ? ToolCopy
                                                                    : ToolPaste);
