@@ -3,6 +3,7 @@
 // area (offscreen has none: close box and Escape minimise, nothing ends), the tray's
 // commands on the toolbar, the keys of the word list page, and the info window.
 
+#include "assistant/shell/Assistant.h"
 #include "assistant/shell/AssistantSettings.h"
 #include "assistant/shell/pages/WordListPage.h"
 #include "assistant/shell/widgets/AssistantTray.h"
@@ -10,6 +11,7 @@
 #include "assistant/shell/widgets/frmMain.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
+#include "shared/settings/MemorySettingsStore.h"
 #include "shared/ui/Shell.h"
 #include "support/WhenModal.h"
 
@@ -40,7 +42,8 @@ private slots:
     }
 
     void init() {
-        m_window = std::make_unique<frmMain>(QStringLiteral("Lexitor Assistant 2.05"));
+        m_assistant.app.Title = QStringLiteral("Lexitor Assistant 2.05");
+        m_window = std::make_unique<frmMain>(m_assistant);
         m_window->Tray_Start(0); // offscreen has no notification area: no looking
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -189,7 +192,7 @@ private slots:
     void theModeBarCaptionsAreWholeInBothLanguages() {
         for (const char *pack : {"german.lng", "english.lng"}) {
             QVERIFY(LanguagePack_Load(QStringLiteral(LEXITOR_PROGRAM_DIR "/") + QLatin1String(pack)).ok);
-            frmMain window(QStringLiteral("Lexitor Assistant 2.05"));
+            frmMain window(m_assistant);
             window.Tray_Start(0);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -204,6 +207,8 @@ private slots:
     }
 
 private:
+    MemorySettingsStore m_store;
+    Assistant m_assistant{m_store};
     std::unique_ptr<frmMain> m_window;
 };
 

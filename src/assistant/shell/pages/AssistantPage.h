@@ -33,8 +33,17 @@ public:
     // The Assistant's record (the learners, the program's settings, the running state);
     // nullptr where the window runs without one.
     virtual Assistant *assistantRecord() const { return nullptr; }
-    // A message at the icon in the notification area (a due reminder), where there is one.
+    // One of the page's own dialogs (the file dialog) opens (true) or has closed (false):
+    // meanwhile the commands and the timers wait, as for the window's dialogs.
+    virtual void Dialog_Opened(bool open) {}
+    // A short message at the icon in the notification area (a due reminder, or a copied word
+    // when the window could not come to the front), where there is one.
     virtual void Tray_Message(const QString &title, const QString &text) {}
+    // Offers the word list page's command "take the word from the clipboard" on the
+    // toolbar and in the tray's menu, with this caption (where the desktop lets no
+    // program see the clipboard change in the background); the command runs
+    // AssistantPage::Clipboard_Take.
+    virtual void ClipboardTake_Offer(const QString &caption) {}
 };
 
 // One page of the Assistant's main window: the word list page and the reminder page. The
@@ -75,6 +84,8 @@ public:
     // The switches of the word list page, as the toolbar, the tray menu, F2 and the page
     // switch set them.
     virtual void AutoInsert_Switch(bool on) {}
+    // The command "take the word from the clipboard" (ClipboardTake_Offer).
+    virtual void Clipboard_Take() {}
     virtual void SpecialChars_Show(bool shown) {}
     // The page's timers (the reminders' due check, the clipboard watch) run (true) or wait
     // (false): they run after a login while none of the Assistant's dialogs is open.

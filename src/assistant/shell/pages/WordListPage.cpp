@@ -45,7 +45,7 @@ QWidget *WordListPage::Page_Build(QWidget *frame) {
     for (int i = 0; i < 4; ++i) {
         lblField[i] = new QLabel(page);
         lblField[i]->setObjectName(QStringLiteral("lblField_%1").arg(i));
-        txtField[i] = new QLineEdit(page);
+        txtField[i] = Field_Make(i, page);
         txtField[i]->setObjectName(QString::fromLatin1(FieldNames[i]));
         lblField[i]->setBuddy(txtField[i]);
         fields->addWidget(lblField[i], i, 0);
@@ -71,6 +71,10 @@ void WordListPage::Texts_Apply() {
         lblField[i]->setText(LangText(FieldLabelTexts[i]));
     cmdSaveEntry->setText(LangText(936));
     cmdDeleteEntry->setText(LangText(937));
+}
+
+QLineEdit *WordListPage::Field_Make(int, QWidget *parent) {
+    return new QLineEdit(parent);
 }
 
 QWidget *WordListPage::focusField() const {

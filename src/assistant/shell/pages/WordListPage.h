@@ -32,5 +32,9 @@ public:
     QPushButton *cmdDeleteEntry = nullptr;
 
 protected:
+    // Makes entry field i (0 foreign word to 3 annotation); a page with the fields'
+    // behaviour makes its own kind of box.
+    virtual QLineEdit *Field_Make(int field, QWidget *parent);
+
     AssistantPageHost &m_host;
 };

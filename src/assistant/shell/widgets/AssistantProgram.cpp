@@ -70,8 +70,7 @@ bool AssistantProgram::Start(const AssistantStartOptions &options) {
     }
     Prog_GetCommandLine(options.arguments, m_assistant.app);
 
-    m_window = std::make_unique<frmMain>(m_assistant.app.Title);
-    m_window->Assistant_Set(&m_assistant);
+    m_window = std::make_unique<frmMain>(m_assistant);
     connect(m_window.get(), &frmMain::settingsRequested, this, &AssistantProgram::Settings_Open);
     connect(m_window.get(), &frmMain::userChangeRequested, this, &AssistantProgram::User_Change);
     connect(m_window.get(), &frmMain::endRequested, this, &AssistantProgram::Program_End);

@@ -62,11 +62,6 @@ void AssistantTray::look() {
     m_look->start(m_lookEveryMs);
 }
 
-void AssistantTray::Message_Show(const QString &title, const QString &text) {
-    if (isShown())
-        m_icon->showMessage(title, text, QSystemTrayIcon::Information);
-}
-
 bool AssistantTray::isShown() const {
     return m_icon->isVisible();
 }
@@ -88,4 +83,18 @@ void AssistantTray::setCommandsEnabled(bool settings, bool autoInsert, bool info
 
 void AssistantTray::setAutoInsertChecked(bool checked) {
     actAutoInsert->setChecked(checked);
+}
+
+void AssistantTray::message(const QString &title, const QString &text) {
+    if (m_icon->isVisible() && QSystemTrayIcon::supportsMessages())
+        m_icon->showMessage(title, text, QSystemTrayIcon::Information);
+}
+
+QAction *AssistantTray::Command_Add(const QString &caption, const std::function<void()> &run) {
+    auto *action = new QAction(caption, m_menu);
+    connect(action, &QAction::triggered, this, run);
+    const QList<QAction *> actions = m_menu->actions();
+    const qsizetype after = actions.indexOf(actAutoInsert);
+    m_menu->insertAction(after + 1 < actions.size() ? actions[after + 1] : nullptr, action);
+    return action;
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -28,8 +30,10 @@ public:
     void setCommandsEnabled(bool settings, bool autoInsert, bool info, bool end);
     // The auto-insert entry's check mark, without running its command.
     void setAutoInsertChecked(bool checked);
-    // A message balloon at the icon, while the icon is shown.
-    void Message_Show(const QString &title, const QString &text);
+    // A message balloon from the icon; nothing where there is no icon.
+    void message(const QString &title, const QString &text);
+    // A further command of a page, after the auto-insert entry.
+    QAction *Command_Add(const QString &caption, const std::function<void()> &run);
 
     QMenu *menu() const { return m_menu; }
     QAction *actShow = nullptr;

@@ -1,9 +1,10 @@
 #include "assistant/shell/widgets/frmMain.h"
 
+#include "assistant/collector/widgets/WordCollectorPage.h"
+#include "assistant/shell/Assistant.h"
 #include "assistant/shell/AssistantSettings.h"
 #include "assistant/shell/WindowPlacement.h"
 #include "assistant/reminders/widgets/ReminderWindowPage.h"
-#include "assistant/shell/pages/WordListPage.h"
 #include "assistant/shell/widgets/AssistantArtwork.h"
 #include "assistant/shell/widgets/AssistantTray.h"
 #include "assistant/shell/widgets/frmInfo.h"
@@ -47,8 +48,9 @@ int toolTipText(int position) {
 
 } // namespace
 
-frmMain::frmMain(const QString &title, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_title(title) {
+frmMain::frmMain(Assistant &assistant, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_assistant(assistant),
+      m_title(assistant.app.Title) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(AssistantArtwork_AppIcon());
     m_tray = new AssistantTray(this);
@@ -68,7 +70,7 @@ frmMain::~frmMain() {
 // The two pages, each behind the page interface: the word collector's and the reminders'
 // behaviour comes in through them.
 void frmMain::Pages_Create() {
-    m_pages[WordListPageNo] = new WordListPage(*this, this);
+    m_pages[WordListPageNo] = new WordCollectorPage(*this, m_assistant, this);
     m_pages[ReminderPageNo] = new ReminderWindowPage(*this, this);
 }
 
@@ -396,8 +398,25 @@ frmMain::DialogScope::~DialogScope() {
     m_window.Commands_Refresh();
 }
 
+void frmMain::Dialog_Opened(bool open) {
+    m_openDialogs += open ? 1 : -1;
+    Commands_Refresh();
+}
+
 void frmMain::Tray_Message(const QString &title, const QString &text) {
-    m_tray->Message_Show(title, text);
+    m_tray->message(title, text);
+}
+
+// Offered once, at the end of the toolbar and in the tray's menu before "end".
+void frmMain::ClipboardTake_Offer(const QString &caption) {
+    if (m_clipboardTake)
+        return;
+    m_clipboardTake = tbrMain->addAction(AssistantArtwork_ToolIcon(ToolPaste), caption);
+    m_clipboardTake->setObjectName(QStringLiteral("tbrClipboardTake"));
+    m_clipboardTake->setToolTip(caption);
+    auto take = [this] { m_pages[WordListPageNo]->Clipboard_Take(); };
+    connect(m_clipboardTake, &QAction::triggered, this, take);
+    m_tray->Command_Add(caption, take);
 }
 
 void frmMain::Status_Set(int panel, const QString &text) {

@@ -9,6 +9,7 @@
 #include <array>
 
 class AssistantTray;
+struct Assistant;
 class QAction;
 class QFrame;
 class QLabel;
@@ -31,9 +32,9 @@ struct AssistantUserSettings;
 class frmMain : public QMainWindow, public AssistantPageHost {
     Q_OBJECT
 public:
-    // Builds the window with the caption title (GUI_Output); the tray is looked for when
-    // the window is shown first (Tray_Start).
-    explicit frmMain(const QString &title, QWidget *parent = nullptr);
+    // Builds the window for the Assistant's record, with its title as the caption
+    // (GUI_Output); the tray is looked for when the window is shown first (Tray_Start).
+    explicit frmMain(Assistant &assistant, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Looks for the notification area: the icon appears when there is one, at once or
@@ -87,7 +88,6 @@ public:
     };
 
     // The Assistant's record the pages work on (AssistantProgram sets it after creating the window).
-    void Assistant_Set(Assistant *assistant) { m_assistant = assistant; }
 
     // The window really closes (the program ends); otherwise closing hides it.
     void setQuitting(bool quitting) { m_quitting = quitting; }
@@ -97,8 +97,12 @@ public:
     void Commands_Refresh() override;
     void Window_Hide() override;
     void Window_Show() override;
-    Assistant *assistantRecord() const override { return m_assistant; }
+    Assistant *assistantRecord() const override { return &m_assistant; }
+    void Dialog_Opened(bool open) override;
     void Tray_Message(const QString &title, const QString &text) override;
+    void ClipboardTake_Offer(const QString &caption) override;
+    // The command "take the word from the clipboard" once a page offered it (nullptr before).
+    QAction *clipboardTakeAction() const { return m_clipboardTake; }
 
     // The pages and the window's parts, for the pages' behaviour and for tests.
     AssistantPage *page(int page) const;
@@ -135,8 +139,8 @@ private:
     bool windowKey(int key);
     AssistantPage *shownPage() const { return page(m_modes.page()); }
 
+    Assistant &m_assistant;
     QString m_title;
-    Assistant *m_assistant = nullptr;
     std::array<AssistantPage *, 3> m_pages{};
     PageModes m_modes;
     bool m_loggedIn = false;
@@ -150,6 +154,7 @@ private:
     QToolBar *tbrMain = nullptr;
     std::array<QAction *, ToolPositions + 1> m_tool{};
     QAction *m_saveUnderName = nullptr;
+    QAction *m_clipboardTake = nullptr;
     std::array<QToolButton *, 4> cmdMode{};
     std::array<QFrame *, 3> frmPage{};
     std::array<QLabel *, 3> lblFrameCaption{};
