@@ -3,6 +3,8 @@
 #include "shared/files/AtomicFile.h"
 #include "shared/text/Cp1252.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -11,17 +13,22 @@ namespace {
 constexpr qsizetype kChunk = 1 << 20;
 }
 
-LineReader::LineReader(const QString &path) : m_file(path) {}
+LineReader::LineReader(const QString &path) : m_file(std::make_unique<QFile>(path)), m_path(path) {}
+
+LineReader::LineReader(const QByteArray &bytes) : m_file(std::make_unique<QBuffer>()) {
+    static_cast<QBuffer *>(m_file.get())->setData(bytes);
+}
+
+LineReader::~LineReader() = default;
 
 bool LineReader::open() {
-    const QFileInfo info(m_file.fileName());
-    if (info.isDir()) {
-        m_error = QStringLiteral("'%1' is a folder, not a file").arg(m_file.fileName());
+    if (!m_path.isEmpty() && QFileInfo(m_path).isDir()) {
+        m_error = QStringLiteral("'%1' is a folder, not a file").arg(m_path);
         m_failed = true;
         return false;
     }
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        m_error = m_file.errorString();
+    if (!m_file->open(QIODevice::ReadOnly)) {
+        m_error = m_file->errorString();
         m_failed = true;
         return false;
     }
@@ -37,10 +44,10 @@ bool LineReader::fill() {
     m_pos = 0;
     const qsizetype old = m_buffer.size();
     m_buffer.resize(old + kChunk);
-    const qint64 got = m_file.read(m_buffer.data() + old, kChunk);
+    const qint64 got = m_file->read(m_buffer.data() + old, kChunk);
     if (got < 0) {
         m_buffer.resize(old);
-        m_error = m_file.errorString();
+        m_error = m_file->errorString();
         m_failed = true;
         m_eof = true;
         return false;
@@ -52,7 +59,7 @@ bool LineReader::fill() {
 }
 
 bool LineReader::next(QByteArrayView &line) {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || !m_file->isOpen())
         return false;
     for (;;) {
         const char *start = m_buffer.constData() + m_pos;
@@ -75,20 +82,11 @@ bool LineReader::next(QByteArrayView &line) {
     }
 }
 
-TextFileLines TextFile_ReadLines(const QString &path) {
+namespace {
+
+// Decodes every line the reader gives; the first undecodable line stops with its number.
+TextFileLines readLines(LineReader &reader) {
     TextFileLines result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.status = TextFileStatus::NotFound;
-        result.error = QStringLiteral("File not found: '%1'").arg(path);
-        return result;
-    }
-    if (info.isDir()) {
-        result.status = TextFileStatus::NotAFile;
-        result.error = QStringLiteral("'%1' is a folder, not a file").arg(path);
-        return result;
-    }
-    LineReader reader(path);
     if (!reader.open()) {
         result.status = TextFileStatus::Failed;
         result.error = reader.errorString();
@@ -115,6 +113,30 @@ TextFileLines TextFile_ReadLines(const QString &path) {
         result.error = reader.errorString();
     }
     return result;
+}
+
+} // namespace
+
+TextFileLines TextFile_ReadLines(const QString &path) {
+    TextFileLines result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = TextFileStatus::NotFound;
+        result.error = QStringLiteral("File not found: '%1'").arg(path);
+        return result;
+    }
+    if (info.isDir()) {
+        result.status = TextFileStatus::NotAFile;
+        result.error = QStringLiteral("'%1' is a folder, not a file").arg(path);
+        return result;
+    }
+    LineReader reader(path);
+    return readLines(reader);
+}
+
+TextFileLines TextFile_DecodeLines(const QByteArray &bytes) {
+    LineReader reader(bytes);
+    return readLines(reader);
 }
 
 bool TextFile_EncodeLines(const QStringList &lines, QByteArray &out, qsizetype *badLine) {

@@ -3,17 +3,22 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // Line-based data files: Windows-1252 text whose lines end in CR LF. Readers accept
 // lines that end in LF alone and a last line without an end.
 
 // Streams a file line by line from a fixed-size buffer, so that a large file is never
-// held whole in memory.
+// held whole in memory. Bytes already in memory are read by the same rules.
 class LineReader {
 public:
     explicit LineReader(const QString &path);
+    explicit LineReader(const QByteArray &bytes);
+    ~LineReader();
 
     // False when the file cannot be opened; error() and errorString() say why.
     bool open();
@@ -28,7 +33,8 @@ public:
 private:
     bool fill();
 
-    QFile m_file;
+    std::unique_ptr<QIODevice> m_file;
+    QString m_path; // empty for bytes in memory
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     qint64 m_lineNumber = 0;
@@ -48,6 +54,9 @@ struct TextFileLines {
 
 // Reads and decodes all lines of a file.
 TextFileLines TextFile_ReadLines(const QString &path);
+
+// Decodes the lines of a file's bytes already in memory, by the same rules.
+TextFileLines TextFile_DecodeLines(const QByteArray &bytes);
 
 // Encodes the lines as Windows-1252, each followed by CR LF. False (and the number of
 // the line, from 1) when a character cannot be encoded.
