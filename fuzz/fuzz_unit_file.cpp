@@ -1,11 +1,16 @@
 // Unit files: the loader reads any bytes without harm; what it read saves, and the saved
 // file loads back to the same unit (saving it again gives the same bytes); the loader's
-// notes change nothing it reads; and the line parser splits an entry line as the loader does.
+// notes change nothing it reads; the header readers of the unit manager agree with it on a
+// saved unit; and the line parser splits an entry line as the loader does.
 
 #include "FuzzSupport.h"
 
 #include "shared/text/Cp1252.h"
 #include "trainer/units/UnitStore.h"
+#include "trainer/units/UnitVersions.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -35,6 +40,19 @@ bool sameInfo(const UnitInfo &a, const UnitInfo &b) {
            a.LastTest == b.LastTest;
 }
 
+// The unit manager reads a unit's version, description and introduction by their line
+// alone; on a saved unit they agree with the loader. Those readers take a path only.
+void checkHeaderReaders(const QByteArray &saved, const UnitLoadResult &unit) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unit.lxu"));
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(saved) == saved.size());
+    file.close();
+    FUZZ_CHECK(FileLXU_GetFormatVersion(path) == QLatin1StringView(kUnitFileVersion));
+    FUZZ_CHECK(FileLXU_GetPropDescription(path) == unit.info.Description);
+    FUZZ_CHECK(FileLXU_GetPropIntro(path) == Text_EncodeLineBreaks(unit.info.Intro));
+}
+
 void checkRoundTrip(const QByteArray &bytes) {
     const UnitLoadResult loaded = UnitStore_LoadBytes(bytes);
     const UnitLoadResult withNotes = UnitStore_LoadBytes(bytes, true);
@@ -51,6 +69,7 @@ void checkRoundTrip(const QByteArray &bytes) {
     FUZZ_CHECK(again.status == UnitLoadStatus::Ok);
     FUZZ_CHECK(UnitStore_CountEntries(again.table) == save.entryCount);
     FUZZ_CHECK(savedEntries(again.table) == savedEntries(loaded.table));
+    checkHeaderReaders(saved, again);
 
     // Saved once, the unit stays as it is: the same bytes, the same header. The dates
     // stand at fixed places of their line, so only dates of their full width keep them.
