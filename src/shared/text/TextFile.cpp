@@ -3,7 +3,6 @@
 #include "shared/files/AtomicFile.h"
 #include "shared/text/Cp1252.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,22 +12,22 @@ namespace {
 constexpr qsizetype kChunk = 1 << 20;
 }
 
-LineReader::LineReader(const QString &path) : m_file(std::make_unique<QFile>(path)), m_path(path) {}
+LineReader::LineReader(const QString &path) : m_file(path) {}
 
-LineReader::LineReader(const QByteArray &bytes) : m_file(std::make_unique<QBuffer>()) {
-    static_cast<QBuffer *>(m_file.get())->setData(bytes);
-}
-
-LineReader::~LineReader() = default;
+// The bytes are the whole buffer, already at their end: nothing is read or copied.
+LineReader::LineReader(const QByteArray &bytes) : m_buffer(bytes), m_eof(true), m_inMemory(true) {}
 
 bool LineReader::open() {
-    if (!m_path.isEmpty() && QFileInfo(m_path).isDir()) {
-        m_error = QStringLiteral("'%1' is a folder, not a file").arg(m_path);
+    if (m_inMemory)
+        return true;
+    const QFileInfo info(m_file.fileName());
+    if (info.isDir()) {
+        m_error = QStringLiteral("'%1' is a folder, not a file").arg(m_file.fileName());
         m_failed = true;
         return false;
     }
-    if (!m_file->open(QIODevice::ReadOnly)) {
-        m_error = m_file->errorString();
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_error = m_file.errorString();
         m_failed = true;
         return false;
     }
@@ -44,10 +43,10 @@ bool LineReader::fill() {
     m_pos = 0;
     const qsizetype old = m_buffer.size();
     m_buffer.resize(old + kChunk);
-    const qint64 got = m_file->read(m_buffer.data() + old, kChunk);
+    const qint64 got = m_file.read(m_buffer.data() + old, kChunk);
     if (got < 0) {
         m_buffer.resize(old);
-        m_error = m_file->errorString();
+        m_error = m_file.errorString();
         m_failed = true;
         m_eof = true;
         return false;
@@ -59,7 +58,7 @@ bool LineReader::fill() {
 }
 
 bool LineReader::next(QByteArrayView &line) {
-    if (m_failed || !m_file->isOpen())
+    if (m_failed || (!m_inMemory && !m_file.isOpen()))
         return false;
     for (;;) {
         const char *start = m_buffer.constData() + m_pos;

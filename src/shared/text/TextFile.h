@@ -3,11 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
-#include <QIODevice>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 // Line-based data files: Windows-1252 text whose lines end in CR LF. Readers accept
 // lines that end in LF alone and a last line without an end.
@@ -18,7 +15,6 @@ class LineReader {
 public:
     explicit LineReader(const QString &path);
     explicit LineReader(const QByteArray &bytes);
-    ~LineReader();
 
     // False when the file cannot be opened; error() and errorString() say why.
     bool open();
@@ -33,13 +29,13 @@ public:
 private:
     bool fill();
 
-    std::unique_ptr<QIODevice> m_file;
-    QString m_path; // empty for bytes in memory
+    QFile m_file;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     qint64 m_lineNumber = 0;
     bool m_eof = false;
     bool m_failed = false;
+    bool m_inMemory = false;
     QString m_error;
 };
 
