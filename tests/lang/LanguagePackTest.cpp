@@ -178,6 +178,18 @@ TEST(LanguagePackLoad, DecodesWindows1252AndSwapsTableIn) {
     EXPECT_EQ(LangText(2), QStringLiteral("f\u00E4llig\nzweite Zeile"));
 }
 
+// The pack's bytes in memory read as its file does, and leave the program's table alone.
+TEST(LanguagePackLoad, BytesReadAsTheFileAndFailAtTheirLine) {
+    LangTexts_Set({});
+    const LanguagePackParseResult read = LanguagePack_ParseBytes("ID=B\n0003 three\r\n0004 f\xfcnf");
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.texts.ID, "B");
+    EXPECT_EQ(read.texts.Texts.value(4), QStringLiteral("f\u00FCnf"));
+    EXPECT_EQ(LangText(3), "");
+    EXPECT_EQ(LanguagePack_ParseBytes("ID=Bad\r\n0001 one\r\n-002 minus\r\n").failedLine, 3);
+    EXPECT_EQ(LanguagePack_ParseBytes("ID=Bad\r\n0001 \x81\r\n").failedLine, 2);
+}
+
 TEST(LanguagePackLoad, AcceptsLineFeedOnlyFiles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -44,6 +44,8 @@ TEST(PackSource, BadLineFailsNamingIt) {
     const BadCase cases[] = {
         {"character outside Windows-1252", "0001 ok\n0002 \xe2\x86\x92 arrow\n0003 ok\n", 2},
         {"not UTF-8", "0001 ok\n0002 ok\n0003 \xfc\n", 3},
+        {"a character cut off at the line's end", "0001 ok\n0002 \xc3\n0003 ok\n", 2},
+        {"a character cut off at the source's end", "0001 ok\n0002 \xe2\x82", 2},
     };
     for (const BadCase &c : cases) {
         const PackSourceResult result = PackSource_Convert(c.source);

@@ -20,6 +20,7 @@ TEST(TextFile, ReadsCrLfLfAndAnUnendedLastLine) {
     const TextFileLines read = TextFile_ReadLines(path);
     ASSERT_EQ(read.status, TextFileStatus::Ok);
     EXPECT_EQ(read.lines, (QStringList{"one", "two", "", QStringLiteral("fourä")}));
+    EXPECT_EQ(TextFile_DecodeLines("one\r\ntwo\n\r\nfour\xe4").lines, read.lines) << "bytes in memory alike";
 }
 
 TEST(TextFile, StatusOfMissingFolderAndUndefinedByte) {
@@ -31,6 +32,7 @@ TEST(TextFile, StatusOfMissingFolderAndUndefinedByte) {
     EXPECT_EQ(bad.failedLine, 2);
     EXPECT_EQ(bad.lines, QStringList{"ok"});
     EXPECT_TRUE(bad.error.contains("0x9D")) << bad.error.toStdString();
+    EXPECT_EQ(TextFile_DecodeLines("ok\r\nx\x9dy\r\n").failedLine, 2);
 }
 
 TEST(TextFile, LineReaderCrossesItsBufferBoundary) {

@@ -128,6 +128,9 @@ TEST(UnitStoreGolden, RoundTripsByteForByte) {
         const UnitSaveResult saved = UnitStore_Save(path, loaded.table, loaded.info);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         EXPECT_EQ(readBytes(path), readBytes(fixture(name)));
+        QByteArray encoded;
+        EXPECT_TRUE(UnitStore_Encode(loaded.table, loaded.info, encoded).ok);
+        EXPECT_EQ(encoded, readBytes(fixture(name)));
     }
     const UnitLoadResult four = UnitStore_Load(fixture("four-subs.lxu"));
     ASSERT_EQ(four.table[0].Subs.size(), 4);
@@ -242,6 +245,11 @@ TEST_P(UnitStoreLoad, ReadsTheFile) {
     writeBytes(path, c.bytes);
     const UnitLoadResult r = UnitStore_Load(path, true);
     EXPECT_EQ(r.status, c.status) << r.message.toStdString();
+    const UnitLoadResult fromBytes = UnitStore_LoadBytes(c.bytes, true);
+    EXPECT_EQ(fromBytes.status, r.status);
+    EXPECT_EQ(fromBytes.failedLine, r.failedLine);
+    EXPECT_EQ(fromBytes.notes.size(), r.notes.size());
+    EXPECT_EQ(fromBytes.table.size(), r.table.size());
     EXPECT_GE(r.table.size(), 2);
     for (const MainVoc &m : r.table)
         EXPECT_GE(m.Subs.size(), 2);

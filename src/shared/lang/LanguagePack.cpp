@@ -122,6 +122,43 @@ QString LanguagePack_FailureMessage() {
            QString::fromLatin1(Deployment::SupportEmail) + QStringLiteral(")!");
 }
 
+namespace {
+
+// Reads every line of the pack into the parser; false (and why) at the first line that
+// cannot be read, decoded or parsed.
+bool readPack(LineReader &reader, LanguagePackParser &parser, QString &error, qint64 &failedLine) {
+    if (!reader.open()) {
+        error = reader.errorString();
+        return false;
+    }
+    QByteArrayView bytes;
+    QString line;
+    while (reader.next(bytes)) {
+        line.clear();
+        qsizetype bad = -1;
+        failedLine = reader.lineNumber();
+        if (!Cp1252::decode(bytes, line, &bad)) {
+            error = QStringLiteral("Line ") + QString::number(reader.lineNumber()) +
+                    QStringLiteral(" holds a byte that Windows-1252 leaves undefined");
+            return false;
+        }
+        if (!parser.addLine(line)) {
+            error = QStringLiteral("Line ") + QString::number(reader.lineNumber()) +
+                    QStringLiteral(" has a negative text number");
+            return false;
+        }
+    }
+    failedLine = 0;
+    if (reader.failed()) {
+        error = reader.errorString();
+        failedLine = reader.lineNumber() + 1;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 LanguagePackLoadResult LanguagePack_Load(const QString &path, const LanguagePackProgress &progress) {
     auto fail = [&path](const QString &why) {
         Error_Report(LanguagePack_FailureMessage(), QStringLiteral("Module1_LanguagePack_Load()"),
@@ -132,27 +169,24 @@ LanguagePackLoadResult LanguagePack_Load(const QString &path, const LanguagePack
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("No language pack file '") + path + QStringLiteral("'"));
     LineReader reader(path);
-    if (!reader.open())
-        return fail(reader.errorString());
-
     LanguagePackParser parser(progress);
-    QByteArrayView bytes;
-    QString line;
-    while (reader.next(bytes)) {
-        line.clear();
-        qsizetype bad = -1;
-        if (!Cp1252::decode(bytes, line, &bad))
-            return fail(QStringLiteral("Line ") + QString::number(reader.lineNumber()) +
-                        QStringLiteral(" holds a byte that Windows-1252 leaves undefined"));
-        if (!parser.addLine(line))
-            return fail(QStringLiteral("Line ") + QString::number(reader.lineNumber()) +
-                        QStringLiteral(" has a negative text number"));
-    }
-    if (reader.failed())
-        return fail(reader.errorString());
+    QString error;
+    qint64 failedLine = 0;
+    if (!readPack(reader, parser, error, failedLine))
+        return fail(error);
 
     LangTexts_Set(parser.takeTexts());
     return LanguagePackLoadResult{true, QString()};
+}
+
+LanguagePackParseResult LanguagePack_ParseBytes(const QByteArray &bytes) {
+    LineReader reader(bytes);
+    LanguagePackParser parser;
+    QString error;
+    LanguagePackParseResult result;
+    result.ok = readPack(reader, parser, error, result.failedLine);
+    result.texts = parser.takeTexts();
+    return result;
 }
 
 namespace {

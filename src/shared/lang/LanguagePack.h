@@ -2,6 +2,7 @@
 
 #include "shared/lang/LangTexts.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -82,6 +83,10 @@ struct LanguagePackParseResult {
 // Parses the decoded lines of a whole pack.
 LanguagePackParseResult LanguagePack_Parse(const QStringList &lines,
                                            const LanguagePackProgress &progress = {});
+
+// Reads a pack's bytes already in memory as LanguagePack_Load reads its file (decoding
+// included), without touching the program-wide table.
+LanguagePackParseResult LanguagePack_ParseBytes(const QByteArray &bytes);
 
 struct LanguagePackLoadResult {
     bool ok = false;

@@ -30,7 +30,9 @@ PackSourceResult PackSource_Convert(QByteArrayView utf8) {
             line.chop(1);
         start = next;
 
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        // Stateless: a character cut off at the line's end is an error, not one held back
+        // for more bytes that never come.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder(line);
         if (decoder.hasError())
             return failure(number, QStringLiteral("not valid UTF-8"));

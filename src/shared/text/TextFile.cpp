@@ -3,6 +3,7 @@
 #include "shared/files/AtomicFile.h"
 #include "shared/text/Cp1252.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -13,7 +14,12 @@ constexpr qsizetype kChunk = 1 << 20;
 
 LineReader::LineReader(const QString &path) : m_file(path) {}
 
+// The bytes are the whole buffer, already at their end: nothing is read or copied.
+LineReader::LineReader(const QByteArray &bytes) : m_buffer(bytes), m_eof(true), m_inMemory(true) {}
+
 bool LineReader::open() {
+    if (m_inMemory)
+        return true;
     const QFileInfo info(m_file.fileName());
     if (info.isDir()) {
         m_error = QStringLiteral("'%1' is a folder, not a file").arg(m_file.fileName());
@@ -52,7 +58,7 @@ bool LineReader::fill() {
 }
 
 bool LineReader::next(QByteArrayView &line) {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || (!m_inMemory && !m_file.isOpen()))
         return false;
     for (;;) {
         const char *start = m_buffer.constData() + m_pos;
@@ -75,20 +81,11 @@ bool LineReader::next(QByteArrayView &line) {
     }
 }
 
-TextFileLines TextFile_ReadLines(const QString &path) {
+namespace {
+
+// Decodes every line the reader gives; the first undecodable line stops with its number.
+TextFileLines readLines(LineReader &reader) {
     TextFileLines result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.status = TextFileStatus::NotFound;
-        result.error = QStringLiteral("File not found: '%1'").arg(path);
-        return result;
-    }
-    if (info.isDir()) {
-        result.status = TextFileStatus::NotAFile;
-        result.error = QStringLiteral("'%1' is a folder, not a file").arg(path);
-        return result;
-    }
-    LineReader reader(path);
     if (!reader.open()) {
         result.status = TextFileStatus::Failed;
         result.error = reader.errorString();
@@ -115,6 +112,30 @@ TextFileLines TextFile_ReadLines(const QString &path) {
         result.error = reader.errorString();
     }
     return result;
+}
+
+} // namespace
+
+TextFileLines TextFile_ReadLines(const QString &path) {
+    TextFileLines result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = TextFileStatus::NotFound;
+        result.error = QStringLiteral("File not found: '%1'").arg(path);
+        return result;
+    }
+    if (info.isDir()) {
+        result.status = TextFileStatus::NotAFile;
+        result.error = QStringLiteral("'%1' is a folder, not a file").arg(path);
+        return result;
+    }
+    LineReader reader(path);
+    return readLines(reader);
+}
+
+TextFileLines TextFile_DecodeLines(const QByteArray &bytes) {
+    LineReader reader(bytes);
+    return readLines(reader);
 }
 
 bool TextFile_EncodeLines(const QStringList &lines, QByteArray &out, qsizetype *badLine) {

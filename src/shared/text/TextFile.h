@@ -10,10 +10,11 @@
 // lines that end in LF alone and a last line without an end.
 
 // Streams a file line by line from a fixed-size buffer, so that a large file is never
-// held whole in memory.
+// held whole in memory. Bytes already in memory are read by the same rules.
 class LineReader {
 public:
     explicit LineReader(const QString &path);
+    explicit LineReader(const QByteArray &bytes);
 
     // False when the file cannot be opened; error() and errorString() say why.
     bool open();
@@ -34,6 +35,7 @@ private:
     qint64 m_lineNumber = 0;
     bool m_eof = false;
     bool m_failed = false;
+    bool m_inMemory = false;
     QString m_error;
 };
 
@@ -48,6 +50,9 @@ struct TextFileLines {
 
 // Reads and decodes all lines of a file.
 TextFileLines TextFile_ReadLines(const QString &path);
+
+// Decodes the lines of a file's bytes already in memory, by the same rules.
+TextFileLines TextFile_DecodeLines(const QByteArray &bytes);
 
 // Encodes the lines as Windows-1252, each followed by CR LF. False (and the number of
 // the line, from 1) when a character cannot be encoded.

@@ -136,7 +136,11 @@ QString HtmlExport_LoadTemplate(bool german) {
     QFile file(HtmlExport_TemplatePath(german));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    const QString text = QString::fromUtf8(file.readAll());
+    return HtmlExport_TemplateText(file.readAll());
+}
+
+QString HtmlExport_TemplateText(QByteArrayView utf8) {
+    const QString text = QString::fromUtf8(utf8);
     // Lines end in CR LF, LF or CR; an end at the very end starts no further line.
     QString out;
     qsizetype start = 0;

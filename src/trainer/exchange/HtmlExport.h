@@ -5,6 +5,7 @@
 #include "trainer/exchange/ExchangeOutcome.h"
 #include "trainer/units/VocTable.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -68,6 +69,8 @@ QString HtmlExport_TemplatePath(bool german);
 // The template read from the program's resources, each of its lines preceded by CR LF
 // (so the page begins with an empty line). Empty text when the resource cannot be read.
 QString HtmlExport_LoadTemplate(bool german);
+// The template from its file's bytes (UTF-8), its lines preceded by CR LF as above.
+QString HtmlExport_TemplateText(QByteArrayView utf8);
 
 // The rows of the listing: every main entry whose row is not empty (all four texts empty),
 // then its sub entries that are not empty (word and meaning both empty), each row

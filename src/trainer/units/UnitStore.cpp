@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -314,21 +315,23 @@ QString unencodableMessage(const QString &where, QStringView text, qsizetype ind
 
 constexpr qsizetype kChunk = 1 << 20;
 
+// Writes a unit into a file in chunks, or, made without a path, keeps every byte in memory.
 class UnitWriter {
 public:
-    UnitWriter(const QString &path, UnitSaveResult &result)
-        : m_path(path), m_writer(path), m_result(result) {
+    UnitWriter(const QString &path, UnitSaveResult &result) : m_path(path), m_result(result) {
+        m_writer.emplace(path);
         m_buffer.reserve(kChunk + 4096);
     }
+    explicit UnitWriter(UnitSaveResult &result) : m_result(result) {}
 
-    bool open() { return m_writer.open() || fileError(); }
+    bool open() { return !m_writer || m_writer->open() || fileError(); }
 
     // Starts a line: the opening quote.
     void begin() { m_buffer.append('"'); }
     // Ends a line: the closing quote and CR LF; hands full chunks to the file.
     bool end() {
         m_buffer.append("\"\r\n", 3);
-        if (m_buffer.size() < kChunk)
+        if (!m_writer || m_buffer.size() < kChunk)
             return true;
         return flush();
     }
@@ -355,23 +358,28 @@ public:
     }
 
     bool flush() {
-        const bool ok = m_writer.write(m_buffer);
+        if (!m_writer)
+            return true;
+        const bool ok = m_writer->write(m_buffer);
         m_buffer.resize(0); // keeps the capacity
         return ok || fileError();
     }
 
-    bool commit() { return (flush() && m_writer.commit()) || fileError(); }
+    bool commit() { return (flush() && m_writer->commit()) || fileError(); }
 
-    void cancel() { m_writer.cancel(); }
+    void cancel() { m_writer->cancel(); }
+
+    // What was written, when kept in memory.
+    QByteArray takeBytes() { return std::move(m_buffer); }
 
 private:
     bool fileError() {
-        m_result.message = QStringLiteral("Cannot save the unit file '%1': %2").arg(m_path, m_writer.errorString());
+        m_result.message = QStringLiteral("Cannot save the unit file '%1': %2").arg(m_path, m_writer->errorString());
         return false;
     }
 
     QString m_path;
-    AtomicFileWriter m_writer;
+    std::optional<AtomicFileWriter> m_writer;
     UnitSaveResult &m_result;
     QByteArray m_buffer;
 };
@@ -460,19 +468,14 @@ void Files_ParseLineContent(QStringView line, std::array<QString, 6> &fields) {
         fields[k] = views[k].isEmpty() ? QString() : views[k].toString();
 }
 
-UnitLoadResult UnitStore_Load(const QString &path, bool withNotes) {
-    UnitLoadResult result;
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        result.status = UnitLoadStatus::NotFound;
-        result.message = QStringLiteral("The following file could not be found:\n") + path;
-        return result;
-    }
-    LineReader reader(path);
+namespace {
+
+// Reads every line the reader gives into the result.
+void readUnit(LineReader &reader, UnitLoadResult &result, bool withNotes) {
     if (!reader.open()) {
         result.status = UnitLoadStatus::Failed;
         result.message = reader.errorString();
-        return result;
+        return;
     }
     UnitReader unit(result, withNotes);
     QByteArrayView bytes;
@@ -480,7 +483,7 @@ UnitLoadResult UnitStore_Load(const QString &path, bool withNotes) {
     while (reader.next(bytes)) {
         anyLine = true;
         if (!unit.line(bytes, reader.lineNumber()))
-            return result;
+            return;
     }
     if (reader.failed()) {
         result.status = UnitLoadStatus::Failed;
@@ -493,6 +496,27 @@ UnitLoadResult UnitStore_Load(const QString &path, bool withNotes) {
     } else if (!anyLine && withNotes) {
         result.notes.append(UnitLineNote{0, UnitLineNote::Kind::Ignored, QStringLiteral("the file is empty")});
     }
+}
+
+} // namespace
+
+UnitLoadResult UnitStore_Load(const QString &path, bool withNotes) {
+    UnitLoadResult result;
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        result.status = UnitLoadStatus::NotFound;
+        result.message = QStringLiteral("The following file could not be found:\n") + path;
+        return result;
+    }
+    LineReader reader(path);
+    readUnit(reader, result, withNotes);
+    return result;
+}
+
+UnitLoadResult UnitStore_LoadBytes(const QByteArray &bytes, bool withNotes) {
+    UnitLoadResult result;
+    LineReader reader(bytes);
+    readUnit(reader, result, withNotes);
     return result;
 }
 
@@ -519,5 +543,14 @@ UnitSaveResult UnitStore_Save(const QString &path, const VocTable &table, const 
         return result;
     }
     result.ok = out.commit();
+    return result;
+}
+
+UnitSaveResult UnitStore_Encode(const VocTable &table, const UnitInfo &info, QByteArray &bytes) {
+    UnitSaveResult result;
+    result.entryCount = UnitStore_CountEntries(table);
+    UnitWriter out(result);
+    result.ok = writeUnit(out, result, table, info);
+    bytes = result.ok ? out.takeBytes() : QByteArray();
     return result;
 }

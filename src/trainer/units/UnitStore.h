@@ -2,6 +2,7 @@
 
 #include "trainer/units/VocTable.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,8 @@ struct UnitLoadResult {
 
 // Loads a unit file. withNotes collects every line that was ignored or failed.
 UnitLoadResult UnitStore_Load(const QString &path, bool withNotes = false);
+// Loads a unit file's bytes already in memory, by the same rules (NotFound never occurs).
+UnitLoadResult UnitStore_LoadBytes(const QByteArray &bytes, bool withNotes = false);
 
 // Number of entries a save writes: every non-empty row, and every non-empty sub slot of
 // such a row.
@@ -61,3 +64,5 @@ struct UnitSaveResult {
 // numbered by position, gaps kept). A failure leaves an existing file as it was. A line
 // break inside an entry field or a header value other than the intro is written as a blank.
 UnitSaveResult UnitStore_Save(const QString &path, const VocTable &table, const UnitInfo &info);
+// The bytes UnitStore_Save would write, kept in memory (empty when not ok).
+UnitSaveResult UnitStore_Encode(const VocTable &table, const UnitInfo &info, QByteArray &bytes);
