@@ -340,6 +340,8 @@ private slots:
         QTest::newRow("same learner") << QString::fromLatin1(TrainerChannel_Taken) << QStringList() << false;
         QTest::newRow("another learner") << QString::fromLatin1(TrainerChannel_OtherLearner) << QStringList{LangText(2660)}
                                          << true;
+        QTest::newRow("nobody logged in") << QString::fromLatin1(TrainerChannel_NobodyLoggedIn)
+                                          << QStringList{LangText(2740)} << true;
     }
 
     void aRunningTrainerGetsTheLineOverItsChannel() {

@@ -6,6 +6,8 @@
 #include "shared/handover/HandOver.h"
 #include "shared/handover/ParamsFile.h"
 #include "shared/handover/TaskLine.h"
+#include "shared/ipc/LocalChannel.h"
+#include "shared/ipc/TrainerChannel.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/settings/Passwords.h"
@@ -36,8 +38,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -57,6 +62,16 @@ QStringList listed(frmTasks *tasks) {
 void whenStudying(QObject *owner, std::function<void(frmStudyMain *)> action) {
     whenModal<frmStudyMain>(owner, std::move(action),
                             [](frmStudyMain *w) { return w->session().state() != StudyState::Idle; });
+}
+
+// What the trainer answers on its channel to line, asked from another thread as the
+// Assistant asks from its own process (the trainer answers from the event loop here).
+QString askTrainer(const QString &channel, const QString &line) {
+    std::future<std::optional<QString>> answer =
+        std::async(std::launch::async, [channel, line] { return LocalChannel::ask(channel, line); });
+    while (answer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    return answer.get().value_or(QStringLiteral("(no answer)"));
 }
 
 void writeUnit(const QString &path, const QString &foreign, const QString &native) {
@@ -133,6 +148,16 @@ private slots:
         QVERIFY(!main->studyPages()->testPage()->findChild<QPushButton *>(QStringLiteral("CMDAction_20"))->isHidden());
         QVERIFY(main->studyPages()->learningPage()->findChild<QPushButton *>(QStringLiteral("CMDAction_21"))->isHidden());
         QVERIFY(m_f->messages.messages.isEmpty());
+        main->tasksWindow()->close();
+        QTRY_VERIFY(!main->tasksWindow()->isVisible());
+
+        // The running trainer takes the Assistant's next line over its channel, for the
+        // learner logged in there, and shows the task window again.
+        const QString next = HandOver_PrepareLine(
+            store, 1, Anna, {{"0", started.app.DataRoot + QStringLiteral("/Anna/Tiere.lxu"), ""}});
+        QCOMPARE(askTrainer(TrainerChannel_Path(runtime.path()), next), QString::fromLatin1(TrainerChannel_Taken));
+        QTRY_VERIFY(main->tasksWindow()->isVisible());
+        QCOMPARE(started.app.LearningTasks.size(), 1);
         main->tasksWindow()->close();
     }
 

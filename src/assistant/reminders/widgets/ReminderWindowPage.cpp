@@ -415,6 +415,6 @@ bool ReminderWindowPage::Tasks_Start(const Reminder &reminder) {
     const TrainerStart outcome = Files_LoadToLexitor(*record, reminder, m_trainerPlace, &error);
     const QString message = TrainerStart_Message(outcome, error);
     if (!message.isEmpty())
-        Reminder_Message(outcome == TrainerStart::OtherLearner ? MessageIcon::Warning : MessageIcon::Error, message);
+        Reminder_Message(outcome == TrainerStart::OtherLearner || outcome == TrainerStart::NobodyLoggedIn ? MessageIcon::Warning : MessageIcon::Error, message);
     return outcome == TrainerStart::Started || outcome == TrainerStart::HandedOn;
 }

@@ -30,6 +30,8 @@ TrainerStart Files_LoadToLexitor(Assistant &assistant, const Reminder &reminder,
             return TrainerStart::NoAnswer;
         if (*answer == QLatin1String(TrainerChannel_Taken))
             return TrainerStart::HandedOn;
+        if (*answer == QLatin1String(TrainerChannel_NobodyLoggedIn))
+            return TrainerStart::NobodyLoggedIn;
         return TrainerStart::OtherLearner;
     }
     const QString paramsFile = assistant.app.ParamsFile;
@@ -49,6 +51,8 @@ QString TrainerStart_Message(TrainerStart outcome, const QString &error) {
         return QString();
     case TrainerStart::OtherLearner:
         return LangText(2660);
+    case TrainerStart::NobodyLoggedIn:
+        return LangText(2740);
     case TrainerStart::NoAnswer:
         return LangText(2661);
     case TrainerStart::HandOverFailed:

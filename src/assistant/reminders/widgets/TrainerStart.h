@@ -10,6 +10,7 @@ enum class TrainerStart {
     Started,        // the params file is written and the trainer started
     HandedOn,       // the running trainer took the tasks for the same learner
     OtherLearner,   // the running trainer has another learner logged in: nothing written
+    NobodyLoggedIn, // the running trainer has nobody logged in yet: nothing written
     NoAnswer,       // a trainer runs but did not answer on its channel: nothing written
     HandOverFailed, // the token could not be stored or the params file not written
     StartFailed,    // the trainer's program could not be started (text 1005)

@@ -3,6 +3,8 @@
 #include "shared/errors/ErrorReport.h"
 #include "shared/errors/Messages.h"
 #include "shared/files/FileSystem.h"
+#include "shared/ipc/LocalChannel.h"
+#include "shared/ipc/TrainerChannel.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
 #include "shared/settings/UserSettings.h"
@@ -26,6 +28,8 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -162,6 +166,22 @@ bool StartupSequence::begin() {
     return IntroForm_Load();
 }
 
+void StartupSequence::TaskChannel_Open() {
+    m_taskChannel = std::make_unique<LocalChannel>(TrainerChannel_Path(m_options.lockFolder));
+    m_taskChannel->setAnswerer([this](const QString &line) { return TaskChannel_Answer(line); });
+    // Without the channel the trainer runs as before: the Assistant then finds nobody
+    // answering and tells the learner so.
+    if (!m_taskChannel->listen())
+        std::fprintf(stderr, "lexitor: the channel for the Assistant's tasks could not be opened\n");
+}
+
+QString StartupSequence::TaskChannel_Answer(const QString &line) {
+    QMainWindow *main = mainWindow();
+    if (!main || !m_mainWindow.takeTaskLine)
+        return QString::fromLatin1(TrainerChannel_NobodyLoggedIn);
+    return m_mainWindow.takeTaskLine(*main, line);
+}
+
 bool StartupSequence::IntroForm_Load() {
     AppSettings &app = m_trainer.app;
 
@@ -170,6 +190,7 @@ bool StartupSequence::IntroForm_Load() {
         Message_Show(MessageIcon::Warning, LangText(14));
         return end(0);
     }
+    TaskChannel_Open();
 
     // 6. The version texts.
     AppSettings_SetVersions(app);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/ipc/LocalChannel.h"
 #include "shared/settings/SingleInstance.h"
 #include "trainer/startup/StartupChecks.h"
 
@@ -68,6 +69,9 @@ struct StartupOptions {
 struct StartupMainWindow {
     std::function<QMainWindow *(Trainer &)> build;
     std::function<void(QMainWindow &)> beginLogin;
+    // A task line the Assistant handed to the running trainer over its channel: the main
+    // window takes it and gives the answer word of the channel (TrainerChannel.h).
+    std::function<QString(QMainWindow &, const QString &line)> takeTaskLine;
 };
 
 // The trainer's start-up, from reading the language settings to the login:
@@ -101,12 +105,17 @@ private:
     // point of the start-up, once the learners are loaded; a file that could not be read
     // is told with a warning. What it held waits for the login (Trainer::handOver).
     void TaskHandOver_Read();
+    // The trainer's channel, opened once this instance holds the lock: a task line it
+    // receives goes to the main window once somebody is logged in.
+    void TaskChannel_Open();
+    QString TaskChannel_Answer(const QString &line);
     bool end(int code);
 
     Trainer &m_trainer;
     StartupMainWindow m_mainWindow;
     StartupOptions m_options;
     SingleInstance m_instance;
+    std::unique_ptr<LocalChannel> m_taskChannel; // where the Assistant hands over tasks
     std::unique_ptr<FRMIntro> m_intro;
     QPointer<QWidget> m_main; // the main window, once built
     int m_exitCode = 0;

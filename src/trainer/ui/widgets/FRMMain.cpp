@@ -1,6 +1,7 @@
 #include "trainer/ui/widgets/FRMMain.h"
 
 #include "shared/errors/Messages.h"
+#include "shared/ipc/TrainerChannel.h"
 #include "shared/lang/LangTexts.h"
 #include "shared/lang/LanguagePack.h"
 #include "shared/settings/UserSettings.h"
@@ -779,5 +780,17 @@ StartupMainWindow FRMMain_ForStartup() {
             [](QMainWindow &main) {
                 if (auto *window = qobject_cast<FRMMain *>(&main))
                     window->LoginProcess_Begin();
+            },
+            [](QMainWindow &main, const QString &line) {
+                auto *window = qobject_cast<FRMMain *>(&main);
+                switch (window ? window->Tasks_Receive(line) : HandOverReceipt::NobodyLoggedIn) {
+                case HandOverReceipt::Taken:
+                    return QString::fromLatin1(TrainerChannel_Taken);
+                case HandOverReceipt::OtherLearner:
+                    return QString::fromLatin1(TrainerChannel_OtherLearner);
+                case HandOverReceipt::NobodyLoggedIn:
+                    break;
+                }
+                return QString::fromLatin1(TrainerChannel_NobodyLoggedIn);
             }};
 }
