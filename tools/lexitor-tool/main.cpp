@@ -23,6 +23,7 @@
 #include "assistant/collector/AutoInsertFilter.h"
 #include "assistant/collector/WordListExport.h"
 #include "assistant/collector/WordListFile.h"
+#include "ClipCommands.h"
 #include "ReminderCommands.h"
 
 #include "shared/settings/SingleInstance.h"
@@ -64,7 +65,7 @@ int usage() {
                        "       lexitor-tool wordlist dump FILE\n"
                        "       lexitor-tool wordlist export FILE OUT.lxu [--description D] [--notes N]\n"
                        "                          (D: at most 100 characters, N: at most 1000)\n") +
-        ReminderCommands_Usage());
+        ReminderCommands_Usage() + ClipCommands_Usage());
     return 2;
 }
 
@@ -367,6 +368,8 @@ int main(int argc, char **argv) {
         return judge(args.mid(1));
     int status = 0;
     if (ReminderCommands_Run(args, status))
+        return status;
+    if (ClipCommands_Run(args, status))
         return status;
     return usage();
 }
