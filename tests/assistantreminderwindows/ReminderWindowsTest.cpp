@@ -49,9 +49,10 @@ struct TestHost : AssistantPageHost {
     QStringList timerPanel;
     QStringList trayMessages;
     int shown = 0;
-    void Status_Set(int panel, const QString &text) override {
+    void Status_Set(int, const QString &) override {}
+    void Status_SetPicture(int panel, const QPixmap &, const QString &meaning) override {
         if (panel == 2)
-            timerPanel.append(text);
+            timerPanel.append(meaning);
     }
     void Commands_Refresh() override {}
     void Window_Hide() override {}
@@ -271,7 +272,7 @@ private slots:
         {
             ModalScope dialog;
             QVERIFY(!m_page->timer()->isRunning());
-            QCOMPARE(m_host.timerPanel.last(), QStringLiteral("\u23F8"));
+            QCOMPARE(m_host.timerPanel.last(), LangText(2742));
             m_page->timer()->tickNow();
             QCOMPARE(savedReminders().value(0).Active, 1);
         }

@@ -59,6 +59,31 @@ QIcon reminderIcon(ReminderIcon icon) {
     return QIcon(picture);
 }
 
+// The status bar's picture of the due check: a clock, green while it runs, grey with the
+// two bars of a pause while it waits.
+QPixmap timerPicture(bool running, int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 16.0, size / 16.0);
+    const QColor colour = running ? QColor(60, 150, 80) : QColor(140, 140, 140);
+    painter.setPen(QPen(colour.darker(150), 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    if (running) {
+        painter.setPen(QPen(colour.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(8, 8), QPointF(8, 4));
+        painter.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRect(QRectF(5.5, 5, 1.8, 6));
+        painter.drawRect(QRectF(8.7, 5, 1.8, 6));
+    }
+    return picture;
+}
+
 int pixelsToTwips(int pixels) {
     return int(std::lround(pixels * 15 / LayoutScale_Factor()));
 }
@@ -361,7 +386,7 @@ QString ReminderWindowPage::Unit_Choose(QWidget *parent) {
 // The due check
 
 void ReminderWindowPage::Status_Show(bool running) {
-    m_host.Status_Set(2, running ? QStringLiteral("\u23F0") : QStringLiteral("\u23F8"));
+    m_host.Status_SetPicture(2, timerPicture(running, Pixels_Scaled(16)), LangText(running ? 2741 : 2742));
 }
 
 // One tick: the list's icons follow the clock, then every reminder that falls due now is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 #include <array>
@@ -20,8 +21,10 @@ class AssistantPageHost {
 public:
     virtual ~AssistantPageHost() = default;
     // The status bar's panels: 1 the word list's file name, 2 the reminder timer's
-    // picture (text or empty), 3 the number of entries.
+    // picture, 3 the number of entries.
     virtual void Status_Set(int panel, const QString &text) = 0;
+    // A picture in a panel; meaning is its tooltip (and what a screen reader says).
+    virtual void Status_SetPicture(int panel, const QPixmap &picture, const QString &meaning) = 0;
     // The page's state changed (unsaved changes came or went): the window sets the
     // toolbar's commands again.
     virtual void Commands_Refresh() = 0;

@@ -424,6 +424,14 @@ void frmMain::Status_Set(int panel, const QString &text) {
         lblPanel[panel]->setText(text);
 }
 
+void frmMain::Status_SetPicture(int panel, const QPixmap &picture, const QString &meaning) {
+    if (panel < 1 || panel > 3)
+        return;
+    lblPanel[panel]->setPixmap(picture);
+    lblPanel[panel]->setToolTip(meaning);
+    lblPanel[panel]->setAccessibleName(meaning);
+}
+
 // ---------------------------------------------------------------------------------------
 // The window on the screen
 

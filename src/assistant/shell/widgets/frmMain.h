@@ -94,6 +94,7 @@ public:
 
     // AssistantPageHost
     void Status_Set(int panel, const QString &text) override;
+    void Status_SetPicture(int panel, const QPixmap &picture, const QString &meaning) override;
     void Commands_Refresh() override;
     void Window_Hide() override;
     void Window_Show() override;
