@@ -19,7 +19,6 @@
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexitor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lexitor"));
     QApplication::setApplicationVersion(ProgramVersion_Current());
     QApplication::setWindowIcon(QIcon(Artwork_AppIcon(QSize(64, 64))));
     // Windows come and go during the start-up (language choice, progress, intro) before

@@ -187,6 +187,9 @@ private slots:
         QTreeWidgetItem *line = m_page->lvAppointments->topLevelItem(0);
         QCOMPARE(line->text(0), QStringLiteral("06.05.2030 12:00"));
         QCOMPARE(line->text(1), QStringLiteral("Irregular verbs"));
+        // The date and time are shown whole, beside the tick and the picture.
+        QVERIFY(m_page->lvAppointments->columnWidth(0) >
+                m_page->lvAppointments->fontMetrics().horizontalAdvance(line->text(0)) + 32);
         QCOMPARE(line->checkState(0), Qt::Checked);
         const QList<Reminder> saved = savedReminders();
         QCOMPARE(saved.size(), 1);

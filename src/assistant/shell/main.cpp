@@ -15,7 +15,6 @@
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexitor Assistant"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lexitor Assistant"));
     QApplication::setDesktopFileName(QStringLiteral("lexitor-assistant"));
     QApplication::setWindowIcon(AssistantArtwork_AppIcon());
     // The window hides into the tray and dialogs come and go: the program ends only

@@ -233,6 +233,12 @@ void ReminderWindowPage::Appointments_LoadToList() {
             reselect = item;
     }
     Sort_Apply();
+    // The date and time are read whole: the column grows to them where the stored width
+    // (made for another font) is too narrow, and never shrinks below what the learner set.
+    const int stored = lvAppointments->columnWidth(0);
+    lvAppointments->resizeColumnToContents(0);
+    if (lvAppointments->columnWidth(0) < stored)
+        lvAppointments->setColumnWidth(0, stored);
     if (reselect)
         lvAppointments->setCurrentItem(reselect);
     m_filling = false;
