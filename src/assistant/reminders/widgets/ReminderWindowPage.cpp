@@ -7,6 +7,7 @@
 #include "assistant/reminders/ReminderDisplay.h"
 #include "assistant/reminders/ReminderFile.h"
 #include "assistant/reminders/ReminderTime.h"
+#include "assistant/reminders/widgets/DesktopNotification.h"
 #include "assistant/reminders/widgets/ReminderTimer.h"
 #include "assistant/reminders/widgets/frmAppointment.h"
 #include "assistant/reminders/widgets/frmNotification.h"
@@ -418,7 +419,6 @@ void ReminderWindowPage::Announce(Announcement announcement, QList<Announcement>
     if (!record || !record->isLoggedIn() || announcement.Number < 1 || announcement.Number > m_reminders.size())
         return;
     const Reminder reminder = m_reminders[announcement.Number - 1];
-    m_host.Tray_Message(LangText(1000), reminder.Description);
     bool remove = false;
     {
         ModalScope modal;
@@ -426,6 +426,17 @@ void ReminderWindowPage::Announce(Announcement announcement, QList<Announcement>
                                      record->currentUser().AlarmSoundFile,
                                      [this, reminder] { return Tasks_Start(reminder); },
                                      dialogParent());
+        // The desktop's notification is seen where the window may not come to the front;
+        // its start action is the window's start button. Without a notification service
+        // the tray's balloon says it.
+        DesktopNotification desktop;
+        const QString startCaption = reminder.Tasks.isEmpty() ? QString() : LangText(1003).remove(u'&');
+        if (!desktop.post(LangText(1000), reminder.Description, startCaption))
+            m_host.Tray_Message(LangText(1000), reminder.Description);
+        connect(&desktop, &DesktopNotification::startChosen, &notification, [&notification] {
+            if (notification.cmdStart->isEnabled())
+                notification.cmdStart->click();
+        });
         notification.exec();
         remove = notification.removeChosen();
     }
