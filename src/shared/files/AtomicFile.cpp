@@ -5,8 +5,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr qsizetype kBufferSize = 1 << 20;
@@ -23,6 +26,35 @@ int setModeNoFollow(const QByteArray &native, mode_t mode) {
 }
 
 } // namespace
+
+bool AtomicFile_IsLeftover(QStringView name, QStringView fileName) {
+    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName) || name[fileName.size()] != u'.')
+        return false;
+    for (QChar c : name.last(6))
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    return true;
+}
+
+void AtomicFile_RemoveLeftovers(const QString &path) {
+    const QFileInfo target(path);
+    const QByteArray folder = QFile::encodeName(target.path());
+    const QString fileName = target.fileName();
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        // The cheap test on the bytes first: a folder of many files is passed over quickly.
+        if (std::strlen(entry->d_name) < 8 || !AtomicFile_IsLeftover(QFile::decodeName(entry->d_name), fileName))
+            continue;
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid())
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
 
 bool File_ClearWriteProtection(const QString &path, int *error) {
     const QByteArray native = QFile::encodeName(path);
@@ -112,6 +144,8 @@ bool AtomicFileWriter::commit() {
         m_failed = true;
         return false;
     }
+    // The file written is where a followed link led.
+    AtomicFile_RemoveLeftovers(QFileInfo(m_path).isSymLink() ? QFileInfo(m_path).canonicalFilePath() : m_path);
     return true;
 }
 

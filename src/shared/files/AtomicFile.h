@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
+#include <QStringView>
 
 // Every data file is replaced as a whole: the new content is written to a temporary file
 // beside the old one, which takes its place only when everything was written. A failed
@@ -42,6 +43,17 @@ private:
     QString m_error;
     bool m_failed = false;
 };
+
+// A save killed at the wrong moment can leave one file behind beside the file it saved, named
+// after it with a dot and six letters ("Verben.lxu.aBcDeF"): where the file system offers
+// unnamed files, the new content is written into one that vanishes with the process and gets
+// that name only for the instant before it takes the file's place (it is whole then); where it
+// does not, the content is written under that name from the start. The file itself is always
+// whole: the old or the new content. Every successful save removes such leftovers of its file
+// (regular files of the user only, never a link); the folder listings never show them, as they
+// lack the data files' extensions.
+bool AtomicFile_IsLeftover(QStringView name, QStringView fileName);
+void AtomicFile_RemoveLeftovers(const QString &path);
 
 // Replaces the file with the given bytes; on failure the old file stays and error says why.
 bool AtomicFile_Replace(const QString &path, QByteArrayView content, QString *error = nullptr,
