@@ -75,7 +75,7 @@ bool LineReader::next(QByteArrayView &line) {
     }
 }
 
-TextFileLines TextFile_ReadLines(const QString &path) {
+TextFileLines TextFile_ReadLines(const QString &path, qsizetype maxLines) {
     TextFileLines result;
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -95,7 +95,7 @@ TextFileLines TextFile_ReadLines(const QString &path) {
         return result;
     }
     QByteArrayView bytes;
-    while (reader.next(bytes)) {
+    while ((maxLines < 0 || result.lines.size() < maxLines) && reader.next(bytes)) {
         QString text;
         qsizetype bad = -1;
         if (!Cp1252::decode(bytes, text, &bad)) {
