@@ -27,26 +27,43 @@ int setModeNoFollow(const QByteArray &native, mode_t mode) {
 
 } // namespace
 
+namespace {
+
+bool isAsciiLetter(ushort c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// AtomicFile_IsLeftover on the bytes of names, so that a folder of many files is passed
+// over without decoding each name.
+bool isLeftoverName(const char *name, QByteArrayView fileName) {
+    const size_t length = std::strlen(name);
+    const size_t prefix = size_t(fileName.size());
+    if (length != prefix + 7 || std::memcmp(name, fileName.data(), prefix) != 0 || name[prefix] != '.')
+        return false;
+    for (size_t i = prefix + 1; i < length; ++i)
+        if (!isAsciiLetter(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool AtomicFile_IsLeftover(QStringView name, QStringView fileName) {
     if (name.size() != fileName.size() + 7 || !name.startsWith(fileName) || name[fileName.size()] != u'.')
         return false;
     for (QChar c : name.last(6))
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+        if (!isAsciiLetter(c.unicode()))
             return false;
     return true;
 }
 
 void AtomicFile_RemoveLeftovers(const QString &path) {
     const QFileInfo target(path);
-    const QByteArray folder = QFile::encodeName(target.path());
-    const QString fileName = target.fileName();
-    DIR *dir = ::opendir(folder.constData());
+    const QByteArray fileName = QFile::encodeName(target.fileName());
+    DIR *dir = ::opendir(QFile::encodeName(target.path()).constData());
     if (!dir)
         return;
     const int dirFd = ::dirfd(dir);
     while (const dirent *entry = ::readdir(dir)) {
-        // The cheap test on the bytes first: a folder of many files is passed over quickly.
-        if (std::strlen(entry->d_name) < 8 || !AtomicFile_IsLeftover(QFile::decodeName(entry->d_name), fileName))
+        if (!isLeftoverName(entry->d_name, fileName))
             continue;
         struct stat info {};
         if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&

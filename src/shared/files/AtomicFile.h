@@ -51,7 +51,8 @@ private:
 // does not, the content is written under that name from the start. The file itself is always
 // whole: the old or the new content. Every successful save removes such leftovers of its file
 // (regular files of the user only, never a link); the folder listings never show them, as they
-// lack the data files' extensions.
+// lack the data files' extensions. (Another process saving the same file in that same instant
+// would lose its temporary file: its save then fails and says so, and the file stays whole.)
 bool AtomicFile_IsLeftover(QStringView name, QStringView fileName);
 void AtomicFile_RemoveLeftovers(const QString &path);
 
