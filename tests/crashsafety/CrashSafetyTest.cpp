@@ -30,6 +30,7 @@ QByteArray bytesOf(const QString &path) {
 struct KillFigures {
     int runs = 0;
     int damaged = 0;       // the file missing, or neither of the two contents
+    int absent = 0;        // no file, where the save was to create it
     int strangers = 0;     // any other file in the folder
     int leftovers = 0;     // the save's temporary file beside the file after the kill
     int partial = 0;       // of these, the ones not holding one of the contents whole
@@ -78,8 +79,11 @@ TEST_P(CrashSafety, EveryKillLeavesTheOldOrTheNewFile) {
         ASSERT_TRUE(saver.waitForFinished(10000));
         ++figures.runs;
 
-        const QByteArray onDisk = bytesOf(QDir(folder).filePath(fileName));
-        if (onDisk != contents[0] && onDisk != contents[1])
+        const QString onDiskPath = QDir(folder).filePath(fileName);
+        const QByteArray onDisk = bytesOf(onDiskPath);
+        if (SaveKind_CreatesTheFile(kind) && !QFileInfo::exists(onDiskPath))
+            ++figures.absent; // killed before the new file appeared: no file, as before the save
+        else if (onDisk != contents[0] && onDisk != contents[1])
             ++figures.damaged;
         previousLeftovers.clear();
         const QStringList names =
@@ -99,8 +103,8 @@ TEST_P(CrashSafety, EveryKillLeavesTheOldOrTheNewFile) {
             }
         }
     }
-    std::cout << GetParam() << ": " << figures.runs << " kills, " << figures.damaged
-              << " damaged, " << figures.leftovers << " temporary files left (" << figures.partial
+    std::cout << GetParam() << ": " << figures.runs << " kills, " << figures.damaged << " damaged, "
+              << figures.absent << " without a file (before it was created), " << figures.leftovers << " temporary files left (" << figures.partial
               << " of them not whole; removed by the next save: " << figures.leftovers - figures.notRemoved << "), " << contents[0].size() << " bytes a save\n";
     EXPECT_EQ(figures.damaged, 0);
     EXPECT_EQ(figures.strangers, 0);

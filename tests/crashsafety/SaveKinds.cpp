@@ -6,6 +6,7 @@
 #include "trainer/units/UnitStore.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <array>
 
@@ -73,7 +74,7 @@ WordList wordList(int content) {
 
 QStringList SaveKind_Names() {
     return {QStringLiteral("unit"), QStringLiteral("records"), QStringLiteral("reminders"),
-            QStringLiteral("wordlist")};
+            QStringLiteral("wordlist"), QStringLiteral("newreminders")};
 }
 
 bool SaveKind_FromName(const QString &name, SaveKind &kind) {
@@ -91,6 +92,7 @@ QString SaveKind_FileName(SaveKind kind) {
     case SaveKind::Records:
         return QFileInfo(LearningRecordsStore::filePath(QStringLiteral("."))).fileName();
     case SaveKind::Reminders:
+    case SaveKind::NewReminders:
         return QFileInfo(ReminderFile_Path(QStringLiteral("."), QStringLiteral("anna"))).fileName();
     case SaveKind::WordList:
         return QStringLiteral("Wörter.lxa");
@@ -123,6 +125,7 @@ KindSaver::KindSaver(SaveKind kind, const QString &folder) : d(new Data) {
             d->records[content] = records(content);
             break;
         case SaveKind::Reminders:
+        case SaveKind::NewReminders:
             d->reminders[content] = reminders(content);
             break;
         case SaveKind::WordList:
@@ -148,6 +151,9 @@ bool KindSaver::save(int content) {
         d->store.records() = d->records[content];
         return d->store.save() == RecordsSaveStatus::Ok;
     case SaveKind::Reminders:
+        return AppointmentsFile_Save(d->path, d->reminders[content], QStringLiteral("1.00"));
+    case SaveKind::NewReminders:
+        QFile::remove(d->path);
         return AppointmentsFile_Save(d->path, d->reminders[content], QStringLiteral("1.00"));
     case SaveKind::WordList:
         return WordListFile_Write(d->path, d->lists[content]).status == WordListSaveStatus::Ok;

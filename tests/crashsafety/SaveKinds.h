@@ -7,9 +7,15 @@
 // The four kinds of data file the crash test saves, each through the project's own save
 // code: a unit (the unit store), learning records (the records store), a reminder file and
 // an Assistant word list. Each kind has two contents, large enough that a save takes a
-// few milliseconds, so that a kill at a random moment lands anywhere in a save.
+// few milliseconds, so that a kill at a random moment lands anywhere in a save. A fifth
+// kind saves the reminder file where there is none yet (it is removed before each save),
+// as the first reminders of a learner are: a kill may then leave no file, but never an
+// empty or half-written one.
 
-enum class SaveKind { Unit, Records, Reminders, WordList };
+enum class SaveKind { Unit, Records, Reminders, WordList, NewReminders };
+
+// True for the kind whose file is absent before each save.
+inline bool SaveKind_CreatesTheFile(SaveKind kind) { return kind == SaveKind::NewReminders; }
 
 QStringList SaveKind_Names();
 bool SaveKind_FromName(const QString &name, SaveKind &kind);

@@ -120,6 +120,17 @@ bool AtomicFileWriter::open() {
     return true;
 }
 
+bool AtomicFileWriter::restrictToOwner() {
+    if (m_failed || !m_file.isOpen())
+        return false;
+    if (!m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        m_error = QStringLiteral("Cannot restrict the new '%1' to its owner").arg(m_path);
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
 bool AtomicFileWriter::flushBuffer() {
     if (m_buffer.isEmpty())
         return true;

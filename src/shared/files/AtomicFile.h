@@ -22,6 +22,9 @@ public:
 
     // Opens the temporary file; false when it cannot be created (see errorString()).
     bool open();
+    // After open(): only the owner may read and write the new file, from before its first
+    // byte on (a file replaced takes the old file's permissions otherwise).
+    bool restrictToOwner();
     // Buffered; false once any write failed.
     bool write(QByteArrayView bytes);
     // Flushes and moves the new file into place; false when anything failed, and the
