@@ -1,6 +1,7 @@
 // A process that saves a data file is killed at random moments; after every kill the file
-// is whole, byte for byte one of the two contents it was saving, and nothing else is left
-// in the folder but, at most, the save's temporary file, which the next save removes.
+// is whole, byte for byte one of the two contents it was saving (or absent, where the save
+// was to create it), and nothing else is left in the folder but, at most, the save's
+// temporary file, which the next save removes.
 #include "SaveKinds.h"
 
 #include "shared/files/AtomicFile.h"
@@ -104,7 +105,7 @@ TEST_P(CrashSafety, EveryKillLeavesTheOldOrTheNewFile) {
         }
     }
     std::cout << GetParam() << ": " << figures.runs << " kills, " << figures.damaged << " damaged, "
-              << figures.absent << " without a file (before it was created), " << figures.leftovers << " temporary files left (" << figures.partial
+              << (SaveKind_CreatesTheFile(kind) ? std::to_string(figures.absent) + " without a file yet, " : std::string()) << figures.leftovers << " temporary files left (" << figures.partial
               << " of them not whole; removed by the next save: " << figures.leftovers - figures.notRemoved << "), " << contents[0].size() << " bytes a save\n";
     EXPECT_EQ(figures.damaged, 0);
     EXPECT_EQ(figures.strangers, 0);
