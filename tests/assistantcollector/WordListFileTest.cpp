@@ -94,6 +94,33 @@ TEST(WordListFile, AFileThatCannotBeReadGivesTheEmptyList) {
     EXPECT_EQ(WordListLoad_ReportMessage(QStringLiteral("/a/b.lxa")), QStringLiteral("File \"/a/b.lxa\"could not be opened!"));
 }
 
+// Every line is an entry, an empty one too: a file of more lines than a list may hold is
+// refused, and its lines behind the limit are never read.
+TEST(WordListFile, AFileOfMoreEntriesThanAListHoldsIsRefused) {
+    QTemporaryDir dir;
+    const QByteArray version = "\"v1.00\"\r\n";
+    const QByteArray word = "\"un<;>eins<;><;>\"\r\n";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        WordListLoadStatus status;
+    } cases[] = {
+        {"as many as a list holds", version + word.repeated(kWordListMaxEntries), WordListLoadStatus::Ok},
+        {"one more", version + word.repeated(kWordListMaxEntries + 1), WordListLoadStatus::TooLarge},
+        {"one more without a version line", word.repeated(kWordListMaxEntries + 1), WordListLoadStatus::TooLarge},
+        {"a million empty lines", version + QByteArray("\r\n").repeated(1000000), WordListLoadStatus::TooLarge},
+        {"empty lines, then bytes that are no text",
+         QByteArray("\r\n").repeated(kWordListMaxEntries + 2) + "\x81\r\n", WordListLoadStatus::TooLarge},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("big.lxa"));
+        writeBytes(path, c.bytes);
+        const WordListLoadResult loaded = File_LoadLXA(path);
+        EXPECT_EQ(loaded.status, c.status) << c.name;
+        EXPECT_EQ(loaded.list.slotCount(), c.status == WordListLoadStatus::Ok ? kWordListMaxEntries : 1) << c.name;
+    }
+}
+
 TEST(WordListFile, SavingAddsTheExtensionAndAsksBeforeReplacing) {
     QTemporaryDir dir;
     EXPECT_EQ(WordListFile_WithExtension(QStringLiteral("X.LXA")), QStringLiteral("X.LXA"));

@@ -142,6 +142,37 @@ TEST_F(ReminderFileTest, DamagedLinesAreNamedAndTheRestIsKept) {
     EXPECT_EQ(readBytes(copy), damaged);
 }
 
+// A file of endless reminder or task lines is read up to the limits: the reminders before
+// are kept, and the file counts as damaged, so that it is kept before it is written over.
+TEST_F(ReminderFileTest, ReadingStopsAtTheLimitsOfRemindersAndTasks) {
+    const QByteArray reminder = "[Date #7]\r\nDesc=lernen\r\n";
+    const QByteArray task = "File=/d/a.lxu\r\n";
+    const struct {
+        const char *name;
+        QByteArray file;
+        bool damaged;
+        qsizetype reminders;
+        qsizetype tasksOfTheLast;
+    } cases[] = {
+        {"as many reminders as a file holds", reminder.repeated(ReminderFile_MaxReminders), false,
+         ReminderFile_MaxReminders, 0},
+        {"a million reminders", QByteArray("[Date #\r\n").repeated(1000000), true, ReminderFile_MaxReminders, 0},
+        {"as many tasks as a reminder holds", reminder + task.repeated(ReminderFile_MaxTasks), false, 1,
+         ReminderFile_MaxTasks},
+        {"a million tasks, then another reminder", reminder + QByteArray("File=\r\n").repeated(1000000) + reminder,
+         true, 1, ReminderFile_MaxTasks},
+    };
+    for (const auto &c : cases) {
+        writeBytes(path, "v1.00\r\n" + c.file);
+        const ReminderFileLoad load = AppointmentsFile_Load(path);
+        EXPECT_EQ(load.Status, c.damaged ? ReminderFileStatus::Damaged : ReminderFileStatus::Ok) << c.name;
+        EXPECT_EQ(load.Error.isEmpty(), !c.damaged) << c.name;
+        ASSERT_EQ(load.Reminders.size(), c.reminders) << c.name;
+        EXPECT_EQ(load.Reminders.last().Tasks.size(), c.tasksOfTheLast) << c.name;
+        EXPECT_TRUE(load.BadLines.isEmpty()) << c.name;
+    }
+}
+
 TEST_F(ReminderFileTest, MissingLinkedOrUnwritableFilesSayWhy) {
     EXPECT_EQ(AppointmentsFile_Load(path).Status, ReminderFileStatus::NotFound);
 

@@ -46,6 +46,17 @@ TEST(SheetNumber, ShowsNumbersAsTheirFormatSays) {
     EXPECT_EQ(SheetNumber_Display(0, u"dd.mm.yyyy", true), QStringLiteral("01.01.1904"));
 }
 
+// A code longer than spreadsheet programs allow is taken as the general format, so that a
+// made-up code of a million placeholders never makes a million digits of every cell.
+TEST(SheetNumber, ACodeLongerThanAnyProgramWritesIsTheGeneralFormat) {
+    const QString zeros = QString(SheetNumber_MaxCodeLength, u'0');
+    EXPECT_EQ(SheetNumber_Display(7, zeros), QString(SheetNumber_MaxCodeLength - 1, u'0') + u'7');
+    for (const QString &code : {zeros + u'0', QString(1000000, u'0'), QStringLiteral("0.") + QString(1000000, u'0'),
+                                QString(1000000, u'h'), QString(1000000, u'x')})
+        EXPECT_EQ(SheetNumber_Display(7, code), QStringLiteral("7")) << code.left(4).toStdString();
+    EXPECT_FALSE(SheetNumber_IsDateCode(QString(1000000, u'd')));
+}
+
 TEST(SheetNumber, TellsDateCodesFromNumberCodes) {
     for (const char *code : {"dd.mm.yyyy", "h:mm", "[$-407]mmm yy", "[h]:mm:ss"})
         EXPECT_TRUE(SheetNumber_IsDateCode(QString::fromUtf8(code))) << code;

@@ -180,6 +180,34 @@ TEST(Ods, RefusesRepeatsThatWouldFillMoreThanASheet) {
     }
 }
 
+// "text:s" stands for a run of blanks in a few bytes: a part claiming more blanks than it
+// could hold (a million at least) is refused as damaged instead of being expanded.
+TEST(Ods, RefusesMoreBlanksThanThePartCouldHold) {
+    const auto rows = [](int cells, int elements) {
+        const QByteArray cell = "<table:table-cell><text:p>a" + QByteArray("<text:s text:c=\"1000\"/>").repeated(elements) +
+                                "</text:p></table:table-cell>";
+        return "<table:table-row><table:table-cell><text:p>x</text:p></table:table-cell></table:table-row>"
+               "<table:table-row>" + cell.repeated(cells) + "</table:table-row>";
+    };
+    const struct {
+        const char *name;
+        QByteArray rows;
+        SheetReadStatus status;
+        int row;
+    } cases[] = {
+        {"nine hundred thousand blanks in one cell", rows(1, 900), SheetReadStatus::Ok, 0},
+        {"two million blanks in one cell", rows(1, 2000), SheetReadStatus::Damaged, 2},
+        {"a million and a half in many cells", rows(1500, 1), SheetReadStatus::Damaged, 2},
+    };
+    for (const auto &c : cases) {
+        const SheetBook book = Ods_Read(ods(odsContent(c.rows)));
+        EXPECT_EQ(book.status, c.status) << c.name;
+        EXPECT_EQ(book.row, c.row) << c.name;
+        if (c.status == SheetReadStatus::Ok)
+            EXPECT_EQ(book.sheets.first().cell(2, 1).size(), 1 + 900 * 1000) << c.name;
+    }
+}
+
 TEST(Workbook, DamagedArchivesAndPartsFailClearly) {
     const QByteArray good = xlsx();
     struct Case {

@@ -106,6 +106,27 @@ TEST(LearningRecords, AUnitListedTwiceKeepsOneElement) {
               (QList<RecordEntry>{{40, QStringLiteral("02.01.03 10:00")}, {30, QStringLiteral("01.01.03 10:00")}}));
 }
 
+// The file never holds more than ten results of a unit: a file of endless record lines
+// costs ten results a unit, whether they stand under one header or under repeated ones.
+TEST(LearningRecords, AUnitReadsAtMostTheResultsTheFileKeeps) {
+    const QByteArray line = "#40,02.01.03 10:00\r\n";
+    const struct {
+        const char *name;
+        QByteArray file;
+        qsizetype kept;
+    } cases[] = {
+        {"ten", "[Unit:anna\\a.lxu]\r\n" + line.repeated(10), 10},
+        {"a hundred thousand", "[Unit:anna\\a.lxu]\r\n" + line.repeated(100000), 10},
+        {"twice seven", ("[Unit:anna\\a.lxu]\r\n" + line.repeated(7)).repeated(2), 10},
+        {"a header repeated", ("[Unit:anna\\a.lxu]\r\n" + line).repeated(50000), 10},
+    };
+    for (const auto &c : cases) {
+        const LearningRecords r = LearningRecords::parse("v1.00\r\n" + c.file, everyUnitExists);
+        ASSERT_EQ(r.size(), 1) << c.name;
+        EXPECT_EQ(r.entriesOf(QStringLiteral("anna\\a.lxu")).size(), c.kept) << c.name;
+    }
+}
+
 TEST(LearningRecords, ADamagedLineEndsWhatItWouldHaveEnded) {
     // 0x81 has no character in Windows-1252. The records behind a damaged header belong to
     // no unit (not to the unit before it), and a damaged version line is no "v1.00".

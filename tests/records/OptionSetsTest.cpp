@@ -232,6 +232,20 @@ TEST_F(OptionSetFiles, SavingOverASetAsksAndReplacesItAtomically) {
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files), QStringList{QStringLiteral("Alt.lxo1")}) << "no temporary left";
 }
 
+// A set is its first line: whatever follows it (a million empty lines, bytes that are no
+// text) is never read.
+TEST_F(OptionSetFiles, OnlyTheFirstLineOfASetIsRead) {
+    TestPageState page;
+    page.tolerance = 50;
+    ASSERT_EQ(OptionFile_Save(dir(), QStringLiteral("Lang"), page).status, OptionSaveStatus::Saved);
+    const QByteArray line = readBytes(file(QStringLiteral("Lang.lxo1")));
+    for (const QByteArray &rest : {QByteArray("\r\n").repeated(1000000), QByteArray("\x81\x8d\x8f\r\n")}) {
+        writeBytes(file(QStringLiteral("Lang.lxo1")), line + rest);
+        EXPECT_EQ(OptionSet_LoadTest(dir(), QStringLiteral("Lang")), page);
+    }
+    EXPECT_TRUE(errors.records.isEmpty());
+}
+
 TEST_F(OptionSetFiles, ALinkInTheOptionsFolderDoesNotCarryTheWriteElsewhere) {
     const QString elsewhere = data.temp.filePath(QStringLiteral("victim.txt"));
     writeBytes(elsewhere, "keep");

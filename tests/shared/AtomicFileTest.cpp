@@ -100,3 +100,36 @@ TEST(AtomicFile, RefusesALinkAsItsTargetUnlessAllowed) {
             << "no temporary left";
     }
 }
+
+// A save killed in the instant between naming its finished file and moving it into place
+// leaves it as "<file>.<six letters>"; the next save of that file removes it, and nothing else.
+TEST(AtomicFile, ASaveRemovesTheLeftoversOfKilledSavesOfItsFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Verben.lxu");
+    ASSERT_TRUE(AtomicFile_Replace(path, "old"));
+    const struct {
+        const char *name;
+        bool removed;
+    } cases[] = {
+        {"Verben.lxu.aBcDeF", true},
+        {"Verben.lxu.backup", true}, // six letters: what a save names its file
+        {"Verben.lxu.bak", false},
+        {"Verben.lxu.abc123", false},
+        {"Verben.lxu.aBcDeFg", false},
+        {"Nomen.lxu.aBcDeF", false},
+        {".Verben.lxu.aBcDeF", false},
+    };
+    for (const auto &c : cases)
+        ASSERT_TRUE(AtomicFile_Replace(dir.filePath(c.name) + ".x", "")) << c.name; // made by another save
+    for (const auto &c : cases)
+        ASSERT_TRUE(QFile::rename(dir.filePath(c.name) + ".x", dir.filePath(c.name)));
+    ASSERT_TRUE(QFile::link(dir.filePath("Nomen.lxu.aBcDeF"), dir.filePath("Verben.lxu.LiNkED")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Verben.lxu.FoLDeR"));
+
+    ASSERT_TRUE(AtomicFile_Replace(path, "new"));
+    for (const auto &c : cases)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(dir.filePath("Verben.lxu.LiNkED")).isSymLink()) << "a link is left alone";
+    EXPECT_TRUE(QFileInfo(dir.filePath("Verben.lxu.FoLDeR")).isDir());
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+}

@@ -35,6 +35,28 @@ TEST(TextFile, StatusOfMissingFolderAndUndefinedByte) {
     EXPECT_EQ(TextFile_DecodeLines("ok\r\nx\x9dy\r\n").failedLine, 2);
 }
 
+// A reader that needs the first lines only never reads the rest, whatever it holds.
+TEST(TextFile, ReadsNoMoreThanTheLinesAskedFor) {
+    QTemporaryDir dir;
+    const QString path = writeBytes(dir, "c.txt", "one\r\ntwo\r\nbad \x81 byte\r\n");
+    const struct {
+        qsizetype maxLines;
+        TextFileStatus status;
+        QStringList lines;
+    } cases[] = {
+        {0, TextFileStatus::Ok, {}},
+        {1, TextFileStatus::Ok, {"one"}},
+        {2, TextFileStatus::Ok, {"one", "two"}},
+        {3, TextFileStatus::Failed, {"one", "two"}},
+        {-1, TextFileStatus::Failed, {"one", "two"}},
+    };
+    for (const auto &c : cases) {
+        const TextFileLines read = TextFile_ReadLines(path, c.maxLines);
+        EXPECT_EQ(read.status, c.status) << c.maxLines;
+        EXPECT_EQ(read.lines, c.lines) << c.maxLines;
+    }
+}
+
 TEST(TextFile, LineReaderCrossesItsBufferBoundary) {
     QTemporaryDir dir;
     QByteArray bytes;

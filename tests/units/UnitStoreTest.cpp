@@ -325,6 +325,17 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(r.notes[k].kind, UnitLineNote::Kind::Unquoted);
                      }
                  }},
+        // A file of endless lines to note gives a bounded list of notes, and still names the
+        // line reading failed on.
+        LoadCase{"NotesStopAtTheirLimit", QByteArray("x\r\n").repeated(UnitStore_MaxNotes + 5000), UnitLoadStatus::Ok,
+                 [](const UnitLoadResult &r) {
+                     ASSERT_EQ(r.notes.size(), UnitStore_MaxNotes + 1);
+                     EXPECT_EQ(r.notes.last().line, UnitStore_MaxNotes + 1);
+                 }},
+        LoadCase{"TheFailedLineIsNotedBehindTheLimit",
+                 QByteArray("x\r\n").repeated(UnitStore_MaxNotes + 5000) + unitBytes({"1.0<;>S<;>orphan<;>Waise<;><;>"}),
+                 UnitLoadStatus::Failed,
+                 [](const UnitLoadResult &r) { EXPECT_EQ(r.notes.size(), UnitStore_MaxNotes + 2); }},
         LoadCase{"SeparatorInsideAFieldShiftsTheFields",
                  unitBytes({"1<;>M<;>a<;>b<;>meaning<;><;>", "1.0<;>S<;>f<;>n<;>p<;>a<;>lost<;>"}),
                  UnitLoadStatus::Ok,

@@ -84,10 +84,16 @@ WordList WordListFile_Parse(const QStringList &lines) {
 
 WordListLoadResult File_LoadLXA(const QString &path) {
     WordListLoadResult result;
-    const TextFileLines file = TextFile_ReadLines(path);
+    // The version line and one entry more than the limit tell a file that is too large.
+    const TextFileLines file = TextFile_ReadLines(path, kWordListMaxEntries + 2);
     switch (file.status) {
     case TextFileStatus::Ok:
         result.list = WordListFile_Parse(file.lines);
+        if (result.list.slotCount() > kWordListMaxEntries) {
+            result.list = WordList();
+            result.status = WordListLoadStatus::TooLarge;
+            result.message = QStringLiteral("'%1' holds more than %2 entries").arg(path).arg(kWordListMaxEntries);
+        }
         return result;
     case TextFileStatus::NotFound:
         result.status = WordListLoadStatus::NotFound;

@@ -25,10 +25,16 @@ QString WordListFile_WithExtension(const QString &path);
 QStringList WordListFile_Lines(const WordList &list);
 WordList WordListFile_Parse(const QStringList &lines);
 
+// The most entries a word list file may hold, far above what anyone collects: every line
+// of the file is an entry (an empty line too), so a larger file is refused instead of
+// being turned into a list many times its size.
+inline constexpr qsizetype kWordListMaxEntries = 100000;
+
 enum class WordListLoadStatus {
     Ok,
     NotFound,
-    Failed, // not readable, a folder, or bytes that are not Windows-1252 text
+    Failed,   // not readable, a folder, or bytes that are not Windows-1252 text
+    TooLarge, // more than kWordListMaxEntries entries; not read
 };
 
 struct WordListLoadResult {
@@ -37,7 +43,8 @@ struct WordListLoadResult {
     QString message; // English, for the error report: why it failed
 };
 
-// Reads a word list file. A file that cannot be read gives the empty list.
+// Reads a word list file. A file that cannot be read gives the empty list; so does one of
+// more than kWordListMaxEntries entries, whose lines behind the limit are never read.
 WordListLoadResult File_LoadLXA(const QString &path);
 
 // The fixed English message of a failed load for the error report, and its procedure.
@@ -45,6 +52,8 @@ QString WordListLoad_ReportMessage(const QString &path);
 inline constexpr const char *kWordListLoadProcedure = "frmFileHandler.File_LoadLXA()";
 // The learner's message for a word list that could not be read (the file's name after it).
 inline constexpr int kWordListUnreadableText = TextNo(2501);
+// The learner's message for a word list of too many entries: %1 the file's name, %2 the limit.
+inline constexpr int kWordListTooLargeText = TextNo(2700);
 
 enum class WordListSaveStatus {
     Ok,

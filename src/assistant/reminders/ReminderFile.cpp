@@ -41,19 +41,23 @@ QString oneLine(QString value) {
     return value;
 }
 
-void readLine(QString line, QList<Reminder> &reminders) {
+// Takes one line into the reminders; false (and nothing taken) when it would start a
+// reminder or a task beyond the limits.
+bool readLine(QString line, QList<Reminder> &reminders) {
     if (line.startsWith(u'"'))
         line.remove(0, 1);
     if (line.endsWith(u'"'))
         line.chop(1);
     if (line.startsWith(u'v'))
-        return; // the version: read, not acted upon
+        return true; // the version: read, not acted upon
     if (line.startsWith(kDate)) {
+        if (reminders.size() >= ReminderFile_MaxReminders)
+            return false;
         reminders.append(Reminder());
-        return;
+        return true;
     }
     if (reminders.isEmpty())
-        return;
+        return true;
     Reminder &r = reminders.last();
     const auto rest = [&line](const QString &prefix) { return line.mid(prefix.size()); };
     if (line.startsWith(kActive)) {
@@ -74,6 +78,8 @@ void readLine(QString line, QList<Reminder> &reminders) {
         else if (r.Kind == ReminderRegular)
             r.RegularTime = rest(kTime);
     } else if (line.startsWith(kFile)) {
+        if (r.Tasks.size() >= ReminderFile_MaxTasks)
+            return false;
         ReminderTask task;
         task.UnitFile = rest(kFile);
         r.Tasks.append(task);
@@ -84,6 +90,7 @@ void readLine(QString line, QList<Reminder> &reminders) {
         if (!r.Tasks.isEmpty())
             r.Tasks.last().TestType = rest(kTestType);
     }
+    return true;
 }
 
 ReminderFileLoad failed(const QString &error) {
@@ -102,7 +109,8 @@ QString ReminderFile_Path(const QString &dataRoot, const QString &userName) {
 QList<Reminder> ReminderFile_Parse(const QStringList &lines) {
     QList<Reminder> reminders;
     for (const QString &line : lines)
-        readLine(line, reminders);
+        if (!readLine(line, reminders))
+            break;
     return reminders;
 }
 
@@ -146,19 +154,28 @@ ReminderFileLoad AppointmentsFile_Load(const QString &path) {
     if (!reader.open())
         return failed(reader.errorString());
     ReminderFileLoad load;
-    QStringList lines;
     QByteArrayView bytes;
+    qint64 stoppedAt = 0;
+    // Each line is taken as it is read: the file is never held as a list of lines.
     while (reader.next(bytes)) {
         QString text;
-        if (Cp1252::decode(bytes, text))
-            lines.append(text);
-        else
+        if (!Cp1252::decode(bytes, text)) {
             load.BadLines.append(reader.lineNumber());
+        } else if (!readLine(std::move(text), load.Reminders)) {
+            stoppedAt = reader.lineNumber();
+            break;
+        }
     }
-    load.Reminders = ReminderFile_Parse(lines);
     if (reader.failed()) {
         load.Status = ReminderFileStatus::Damaged;
         load.Error = reader.errorString();
+    } else if (stoppedAt > 0) {
+        load.Status = ReminderFileStatus::Damaged;
+        load.Error = QStringLiteral("Line %1 goes beyond %2 reminders or %3 units of one reminder; the lines from "
+                                    "there on were not read")
+                         .arg(stoppedAt)
+                         .arg(ReminderFile_MaxReminders)
+                         .arg(ReminderFile_MaxTasks);
     } else if (!load.BadLines.isEmpty()) {
         load.Status = ReminderFileStatus::Damaged;
         load.Error = QStringLiteral("%1 line(s) hold bytes that Windows-1252 leaves undefined, the first line %2")

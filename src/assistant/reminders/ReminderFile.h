@@ -17,6 +17,12 @@
 //   Time=<HH:MM>                    kinds 0 and 1 only
 //   File=<unit> OptionFile=<set> TestType=<0|1>   per task, one line each
 
+// The most reminders a file holds, and the most units (tasks) of one reminder, far above what
+// a learner plans. A line that would start one more is where reading stops: a file of
+// endless "[Date #" or "File=" lines is never turned into reminders many times its size.
+inline constexpr qsizetype ReminderFile_MaxReminders = 10000;
+inline constexpr qsizetype ReminderFile_MaxTasks = 1000;
+
 // The file's name in the data root for a learner.
 QString ReminderFile_Path(const QString &dataRoot, const QString &userName);
 
@@ -27,7 +33,8 @@ QString ReminderFile_Path(const QString &dataRoot, const QString &userName);
 // "Date=" a date when it has the form ##.##.####, else its number as DayCode, "Time=" the
 // one-time or the regular time by the kind read so far (dropped for another kind), "File="
 // a new task, "OptionFile=" and "TestType=" a field of the task added last. Lines that
-// match nothing, or come before the first "[Date #", change nothing.
+// match nothing, or come before the first "[Date #", change nothing. Reading stops at a
+// line that would go beyond ReminderFile_MaxReminders or ReminderFile_MaxTasks.
 QList<Reminder> ReminderFile_Parse(const QStringList &lines);
 
 // The lines of the file for the reminders, numbered from 0. A line break inside a value
@@ -38,8 +45,9 @@ QStringList ReminderFile_Lines(const QList<Reminder> &reminders, const QString &
 enum class ReminderFileStatus {
     Ok,       // read whole (also: a file holding only its version line)
     NotFound, // no file: no reminders yet
-    Damaged,  // lines that are no Windows-1252 text, or a read error part-way: every line
-              // that could be read is in Reminders, BadLines names the others
+    Damaged,  // lines that are no Windows-1252 text, a read error part-way, or more reminders
+              // or tasks than the limits (reading stopped there): every line that could be
+              // read is in Reminders, BadLines names the undecodable ones
     Failed,   // nothing could be read: a link, a folder, no permission
 };
 

@@ -5,8 +5,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr qsizetype kBufferSize = 1 << 20;
@@ -23,6 +26,52 @@ int setModeNoFollow(const QByteArray &native, mode_t mode) {
 }
 
 } // namespace
+
+namespace {
+
+bool isAsciiLetter(ushort c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// AtomicFile_IsLeftover on the bytes of names, so that a folder of many files is passed
+// over without decoding each name.
+bool isLeftoverName(const char *name, QByteArrayView fileName) {
+    const size_t length = std::strlen(name);
+    const size_t prefix = size_t(fileName.size());
+    if (length != prefix + 7 || std::memcmp(name, fileName.data(), prefix) != 0 || name[prefix] != '.')
+        return false;
+    for (size_t i = prefix + 1; i < length; ++i)
+        if (!isAsciiLetter(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool AtomicFile_IsLeftover(QStringView name, QStringView fileName) {
+    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName) || name[fileName.size()] != u'.')
+        return false;
+    for (QChar c : name.last(6))
+        if (!isAsciiLetter(c.unicode()))
+            return false;
+    return true;
+}
+
+void AtomicFile_RemoveLeftovers(const QString &path) {
+    const QFileInfo target(path);
+    const QByteArray fileName = QFile::encodeName(target.fileName());
+    DIR *dir = ::opendir(QFile::encodeName(target.path()).constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isLeftoverName(entry->d_name, fileName))
+            continue;
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid())
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
 
 bool File_ClearWriteProtection(const QString &path, int *error) {
     const QByteArray native = QFile::encodeName(path);
@@ -71,6 +120,17 @@ bool AtomicFileWriter::open() {
     return true;
 }
 
+bool AtomicFileWriter::restrictToOwner() {
+    if (m_failed || !m_file.isOpen())
+        return false;
+    if (!m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        m_error = QStringLiteral("Cannot restrict the new '%1' to its owner").arg(m_path);
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
 bool AtomicFileWriter::flushBuffer() {
     if (m_buffer.isEmpty())
         return true;
@@ -112,6 +172,8 @@ bool AtomicFileWriter::commit() {
         m_failed = true;
         return false;
     }
+    // The file written is where a followed link led.
+    AtomicFile_RemoveLeftovers(QFileInfo(m_path).isSymLink() ? QFileInfo(m_path).canonicalFilePath() : m_path);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,7 +22,6 @@ void setError(QString *error, const QString &text) {
 
 bool PrivateFile_Replace(const QString &path, QByteArrayView content, QString *error) {
     const QByteArray native = QFile::encodeName(path);
-    bool created = false;
     struct stat info {};
     if (::lstat(native.constData(), &info) == 0) {
         if (S_ISLNK(info.st_mode)) {
@@ -34,28 +32,20 @@ bool PrivateFile_Replace(const QString &path, QByteArrayView content, QString *e
             setError(error, QStringLiteral("'%1' is not a regular file").arg(path));
             return false;
         }
-        // The new file takes the old one's mode: narrow it first.
+        // The old file stays its owner's alone too, should the write fail.
         if ((info.st_mode & 0777) != 0600 &&
             ::fchmodat(AT_FDCWD, native.constData(), 0600, AT_SYMLINK_NOFOLLOW) != 0) {
             setError(error, QStringLiteral("Cannot restrict '%1' to its owner: %2")
                                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
             return false;
         }
-    } else {
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            setError(error, QStringLiteral("Cannot create '%1': %2")
-                                .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-            return false;
-        }
-        ::fchmod(fd, 0600); // whatever the umask took away
-        ::close(fd);
-        created = true;
     }
-    if (AtomicFile_Replace(path, content, error))
+    // The new file is restricted before its first byte and appears in the folder only whole,
+    // so a write killed half-way leaves the old file or none, never an empty one.
+    AtomicFileWriter writer(path);
+    if (writer.open() && writer.restrictToOwner() && writer.write(content) && writer.commit())
         return true;
-    if (created)
-        ::unlink(native.constData());
+    setError(error, writer.errorString());
     return false;
 }
 

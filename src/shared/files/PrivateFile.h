@@ -5,9 +5,9 @@
 
 // Files that only their owner may read (the task hand-over, the reminder files): replaced
 // atomically like every data file, and left with mode 0600 whatever the umask. A link in
-// the file's place is refused. An existing file is narrowed to 0600 before the new content
-// is written, so the new file takes that mode from the start; a file made for the write is
-// removed again when the write fails.
+// the file's place is refused. The new content is written into a file that only its owner
+// may read from before its first byte, and an existing file is narrowed to 0600 before; a
+// failed or killed write leaves the old file, or none where there was none.
 bool PrivateFile_Replace(const QString &path, QByteArrayView content, QString *error = nullptr);
 
 // Encodes the lines as Windows-1252 with CR LF after each and writes them through

@@ -83,8 +83,9 @@ bool LineReader::next(QByteArrayView &line) {
 
 namespace {
 
-// Decodes every line the reader gives; the first undecodable line stops with its number.
-TextFileLines readLines(LineReader &reader) {
+// Decodes the lines the reader gives (all, or the first maxLines); the first undecodable
+// line stops with its number.
+TextFileLines readLines(LineReader &reader, qsizetype maxLines) {
     TextFileLines result;
     if (!reader.open()) {
         result.status = TextFileStatus::Failed;
@@ -92,7 +93,7 @@ TextFileLines readLines(LineReader &reader) {
         return result;
     }
     QByteArrayView bytes;
-    while (reader.next(bytes)) {
+    while ((maxLines < 0 || result.lines.size() < maxLines) && reader.next(bytes)) {
         QString text;
         qsizetype bad = -1;
         if (!Cp1252::decode(bytes, text, &bad)) {
@@ -116,7 +117,7 @@ TextFileLines readLines(LineReader &reader) {
 
 } // namespace
 
-TextFileLines TextFile_ReadLines(const QString &path) {
+TextFileLines TextFile_ReadLines(const QString &path, qsizetype maxLines) {
     TextFileLines result;
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -130,12 +131,12 @@ TextFileLines TextFile_ReadLines(const QString &path) {
         return result;
     }
     LineReader reader(path);
-    return readLines(reader);
+    return readLines(reader, maxLines);
 }
 
 TextFileLines TextFile_DecodeLines(const QByteArray &bytes) {
     LineReader reader(bytes);
-    return readLines(reader);
+    return readLines(reader, -1);
 }
 
 bool TextFile_EncodeLines(const QStringList &lines, QByteArray &out, qsizetype *badLine) {

@@ -48,8 +48,9 @@ struct TextFileLines {
     qint64 failedLine = 0; // the line that could not be decoded, from 1; 0 for none
 };
 
-// Reads and decodes all lines of a file.
-TextFileLines TextFile_ReadLines(const QString &path);
+// Reads and decodes the lines of a file: all of them, or the first maxLines (a reader that
+// needs only the first line never reads the rest, whatever it holds).
+TextFileLines TextFile_ReadLines(const QString &path, qsizetype maxLines = -1);
 
 // Decodes the lines of a file's bytes already in memory, by the same rules.
 TextFileLines TextFile_DecodeLines(const QByteArray &bytes);

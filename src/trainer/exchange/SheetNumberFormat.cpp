@@ -297,6 +297,8 @@ QString SheetNumber_BuiltinCode(int formatId) {
 }
 
 bool SheetNumber_IsDateCode(QStringView code) {
+    if (code.size() > SheetNumber_MaxCodeLength)
+        return false;
     for (const Piece &piece : pieces(sections(code).first()))
         if (isDatePiece(piece) && piece.kind != Piece::AmPm)
             return true;
@@ -312,7 +314,7 @@ QString SheetNumber_General(double value) {
 }
 
 QString SheetNumber_Display(double value, QStringView code, bool date1904) {
-    if (code.isEmpty() || !std::isfinite(value))
+    if (code.isEmpty() || code.size() > SheetNumber_MaxCodeLength || !std::isfinite(value))
         return SheetNumber_General(value);
     const QList<QString> parts = sections(code);
     QString section = parts.first();

@@ -10,6 +10,11 @@
 // (a point for decimals, a comma for thousands), month and day names English. The
 // short date of the built-in formats 14 and 22 is shown as DD.MM.YYYY.
 
+// The longest format code read, as spreadsheet programs allow. A longer one (a damaged or
+// made-up file) is taken as the general format: the text a code makes of a number grows
+// with the code, and every cell of its style would carry it.
+inline constexpr qsizetype SheetNumber_MaxCodeLength = 255;
+
 // The format code of a built-in format number; empty for one not known (shown as general).
 QString SheetNumber_BuiltinCode(int formatId);
 

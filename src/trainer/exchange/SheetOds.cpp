@@ -26,15 +26,23 @@ qint64 repeatCount(const QXmlStreamAttributes &attributes, QStringView name) {
     return ok && count > 1 ? qMin<qint64>(count, qint64(1) << 40) : 1;
 }
 
-// The text inside a paragraph or span, until its end element.
-void paragraphText(QXmlStreamReader &xml, QString &text) {
+// The text inside a paragraph or span, until its end element. The blanks a "text:s"
+// element stands for are taken from spaces; once they would exceed it, spaces becomes
+// negative and no more are added.
+void paragraphText(QXmlStreamReader &xml, QString &text, qint64 &spaces) {
     SheetXml_ReadInside(
         xml,
-        [&text](QXmlStreamReader &inner) {
+        [&text, &spaces](QXmlStreamReader &inner) {
             if (isElement(inner, TextNs, u"s")) {
                 bool ok = false;
                 const int count = attribute(inner.attributes(), TextNs, u"c").toInt(&ok);
-                text += QString(ok && count > 0 ? qMin(count, 1000) : 1, u' ');
+                const qint64 blanks = ok && count > 0 ? qMin(count, 1000) : 1;
+                if (spaces >= 0 && blanks <= spaces) {
+                    text += QString(blanks, u' ');
+                    spaces -= blanks;
+                } else {
+                    spaces = -1;
+                }
             } else if (isElement(inner, TextNs, u"tab")) {
                 text += u'\t';
             } else if (isElement(inner, TextNs, u"line-break")) {
@@ -50,7 +58,7 @@ void paragraphText(QXmlStreamReader &xml, QString &text) {
 
 // The text of the cell the reader stands on, until its end element: its paragraphs, or
 // its value where it has none.
-QString cellText(QXmlStreamReader &xml) {
+QString cellText(QXmlStreamReader &xml, qint64 &spaces) {
     const QXmlStreamAttributes attributes = xml.attributes();
     QString text;
     bool paragraphs = false;
@@ -59,7 +67,7 @@ QString cellText(QXmlStreamReader &xml) {
             if (paragraphs)
                 text += u'\n';
             paragraphs = true;
-            paragraphText(xml, text);
+            paragraphText(xml, text, spaces);
         } else {
             xml.skipCurrentElement();
         }
@@ -88,6 +96,10 @@ private:
     SheetZip m_zip;
     SheetBook m_book;
     qsizetype m_budget = SheetLimits::maxCells;
+    // The blanks that "text:s" elements may stand for: a few of them in a small element
+    // each, so never more than the part's own size (at least a million). A part that
+    // claims more is no real workbook and would expand a small file many times over.
+    qint64 m_spaces = 0;
 };
 
 bool OdsReader::readRow(QXmlStreamReader &xml, SheetGridBuilder &builder, qint64 &row) {
@@ -100,7 +112,9 @@ bool OdsReader::readRow(QXmlStreamReader &xml, SheetGridBuilder &builder, qint64
             continue;
         }
         const qint64 columns = repeatCount(xml.attributes(), u"number-columns-repeated");
-        const QString text = cellText(xml);
+        const QString text = cellText(xml, m_spaces);
+        if (m_spaces < 0)
+            return fail(SheetReadStatus::Damaged, row);
         if (!builder.addCell(column, text, columns))
             return fail(SheetReadStatus::TooLarge, row);
         column += columns;
@@ -144,6 +158,7 @@ SheetBook OdsReader::read() {
     default:
         return SheetBook_Failed(SheetReadStatus::Damaged);
     }
+    m_spaces = qMax<qint64>(bytes.size(), 1 << 20);
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && isElement(xml, TableNs, u"table") && !readTable(xml))

@@ -223,7 +223,9 @@ LearningRecords LearningRecords::parse(QByteArrayView bytes,
             seen.insert(path, result.m_units.size());
             result.m_units.append(UnitRecords{path, {}});
             current = &result.m_units.last();
-        } else if (current) {
+        } else if (current && current->Entries.size() < kRecordsKept) {
+            // Further lines are never written, so a file of endless record lines costs no
+            // more than ten results a unit.
             const qsizetype comma = text.indexOf(u',');
             if (comma < 0)
                 continue;

@@ -94,7 +94,8 @@ public:
     // path); units that no longer exist are dropped, and so are headers without a valid
     // record line. A record line is "#" value "," date with a whole value of 0 to 100;
     // anything else is ignored. A unit listed twice keeps one element, with the record
-    // lines of both in file order. Reading stops at a version line other than "v1.00"
+    // lines of both in file order. A unit keeps its first 10 results, as the file never
+    // holds more: the record lines behind them are ignored. Reading stops at a version line other than "v1.00"
     // (what was read before stays).
     static LearningRecords parse(QByteArrayView bytes,
                                  const std::function<bool(const QString &)> &unitExists,

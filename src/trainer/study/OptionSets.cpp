@@ -126,7 +126,8 @@ std::optional<Page> loadSet(const QString &optionsDir, const QString &name, Opti
                      errorDetail(QStringLiteral("the file leads out of the options folder (") + path + u')'), false);
         return std::nullopt;
     }
-    const TextFileLines read = TextFile_ReadLines(path);
+    // A set is its first line; what follows it is never read.
+    const TextFileLines read = TextFile_ReadLines(path, 1);
     if (read.status != TextFileStatus::Ok) {
         const QString detail = read.status == TextFileStatus::NotFound
                                    ? QStringLiteral("Error #53: File not found (") + path + u')'

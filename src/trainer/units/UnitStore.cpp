@@ -139,8 +139,18 @@ private:
     bool entryLine(QByteArrayView bytes, qint64 number, bool enclosed);
     bool undefinedByte(qint64 number, char byte);
     void note(qint64 number, UnitLineNote::Kind kind, const QString &reason) {
-        if (m_withNotes)
-            m_result.notes.append(UnitLineNote{number, kind, reason});
+        if (!m_withNotes)
+            return;
+        // A file of endless lines to note costs a bounded list; the line reading fails on
+        // is always noted.
+        if (kind != UnitLineNote::Kind::Failed && m_result.notes.size() >= UnitStore_MaxNotes) {
+            if (!m_notesCut)
+                m_result.notes.append(UnitLineNote{number, UnitLineNote::Kind::Ignored,
+                                                   QStringLiteral("this and further lines to note are not listed")});
+            m_notesCut = true;
+            return;
+        }
+        m_result.notes.append(UnitLineNote{number, kind, reason});
     }
     bool fail(qint64 number, UnitLoadStatus status, const QString &reason) {
         m_result.status = status;
@@ -152,6 +162,7 @@ private:
 
     UnitLoadResult &m_result;
     const bool m_withNotes;
+    bool m_notesCut = false;
     qsizetype m_main = -1; // main slot of the last main entry line
     qsizetype m_sub = -1;  // sub slot of the last sub entry line of that main entry
     const double m_supportedVersion = Number_Val(QString::fromLatin1(kUnitFileVersion));

@@ -41,7 +41,12 @@ struct UnitLoadResult {
     QList<UnitLineNote> notes;       // filled only when asked for
 };
 
-// Loads a unit file. withNotes collects every line that was ignored or failed.
+// The most lines noted as ignored or unquoted; one more note then says that further ones
+// are not listed (a note costs far more than a short line of a file).
+inline constexpr qsizetype UnitStore_MaxNotes = 10000;
+
+// Loads a unit file. withNotes collects every line that was ignored or failed (up to
+// UnitStore_MaxNotes, and always the line reading failed on).
 UnitLoadResult UnitStore_Load(const QString &path, bool withNotes = false);
 // Loads a unit file's bytes already in memory, by the same rules (NotFound never occurs).
 UnitLoadResult UnitStore_LoadBytes(const QByteArray &bytes, bool withNotes = false);
