@@ -80,10 +80,10 @@ QList<ToolCommand> makeCommands() {
          S("a unit as a web page"),
          S("Writes the unit file UNIT as the web page OUT, as the trainer's exchange dialog exports it: a "
            "header with title, date, learner and hints and a table of the entries, each main entry followed "
-           "by its sub entries. Without --font, every column is written in Arial 10pt, black."),
-         {{S("--lang de|en"), S("the language of the page's template and captions (default en)")},
-          {S("--title T"), S("the title and description of the page (default: the unit's description)")},
-          {S("--hints H"), S("the hints shown in the header (default: the unit's intro)")},
+           "by its sub entries."),
+         {{S("--lang de|en"), S("the language of the page's template and captions")},
+          {S("--title T"), S("the title and description of the page")},
+          {S("--hints H"), S("the hints shown in the header")},
           {S("--user NAME"), S("the learner named in the header")},
           {S("--font FAMILY --size N --color #RRGGBB"),
            S("one look for all four columns: the font family, its size in points and its colour; the three "
@@ -92,11 +92,11 @@ QList<ToolCommand> makeCommands() {
          S("a spreadsheet's cells as a new unit"),
          S("Reads the cells of a spreadsheet file SOURCE (.xlsx, .ods, .csv or .tsv) as the trainer's "
            "spreadsheet import does and writes them as the new unit OUT.lxu, one main entry per row."),
-         {{S("--sheet NAME"), S("the sheet to read (default: the first)")},
+         {{S("--sheet NAME"), S("the sheet to read")},
           {S("--columns F,N,P,A"),
            S("the column numbers (A is 1) of the foreign word, the meaning, the pronunciation and the "
-             "annotation; 0 for a column the sheet does not have (default 1,2,3,4)")},
-          {S("--rows FIRST-LAST"), S("the rows to read (default: every row that holds something)")}}},
+             "annotation; 0 for a column the sheet does not have")},
+          {S("--rows FIRST-LAST"), S("the first and the last row to read")}}},
         {S("print"),
          S("UNIT OUT.pdf [--landscape] [--pronunciation] [--annotation] [--per-page N] [--native-first] "
            "[--margin POINTS] [--no-user-fonts] [--test-sheet]"),
