@@ -7,10 +7,20 @@
 # every program target exists.
 set(LEXITOR_INSTALL_PROGRAM_DIR lib/lexitor)
 
+# A stripped installation (CPack's, CPACK_STRIP_FILES) takes from a program also the
+# compiler's notes (.comment, .note), as Debian's own packaging does; strip alone leaves them.
+function(lexitor_strip_notes installed)
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+endfunction()
+
 # A relative link <prefix>/bin/name -> ../lib/lexitor/name, made in the build tree and
 # installed as a link.
 function(lexitor_install_program target)
   install(TARGETS ${target} RUNTIME DESTINATION ${LEXITOR_INSTALL_PROGRAM_DIR})
+  lexitor_strip_notes(${LEXITOR_INSTALL_PROGRAM_DIR}/${target})
   set(link ${CMAKE_BINARY_DIR}/install-links/${target})
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
   file(CREATE_LINK ../${LEXITOR_INSTALL_PROGRAM_DIR}/${target} ${link} SYMBOLIC)
@@ -23,6 +33,9 @@ if(TARGET lexitor-assistant)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/io.github.lexitor.Assistant.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()
+# The command-line tool for unit files and word lists (tools/lexitor-tool).
+install(TARGETS lexitor-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+lexitor_strip_notes(${CMAKE_INSTALL_BINDIR}/lexitor-tool)
 
 # What a Debian package holds besides the programs: the copyright, the changelog, the
 # manual pages of the programs and of lexitor-tool (written by the build from the tool's
