@@ -1,5 +1,7 @@
 #include "ClipCommands.h"
 
+#include "HelpTexts.h"
+
 #include "assistant/collector/AutoInsertFilter.h"
 
 #include <QJsonDocument>
@@ -62,7 +64,7 @@ std::optional<AutoInsertFilter> filterFrom(const QStringList &options) {
 int accept(const QString &text, const QStringList &options) {
     const std::optional<AutoInsertFilter> filter = filterFrom(options);
     if (!filter) {
-        std::fputs(qPrintable(ClipCommands_Usage()), stderr);
+        std::fputs(qPrintable(ToolHelp_Usage()), stderr);
         return 2;
     }
     const bool accepted = AutoInsert_TextValid(text, *filter);
@@ -81,9 +83,4 @@ bool ClipCommands_Run(const QStringList &args, int &status) {
         return false;
     status = accept(args[2], args.mid(3));
     return true;
-}
-
-QString ClipCommands_Usage() {
-    return QStringLiteral("       lexitor-tool clip accept TEXT [--phrases] [--max-length N] [--min-length N] [--max-words N]\n"
-                          "                          [--ignore-newlines] [--ignore-figures] [--ignore-urls]\n");
 }

@@ -14,6 +14,3 @@
 // True when args (without the program name) are this command; status is then the
 // command's exit status.
 bool ClipCommands_Run(const QStringList &args, int &status);
-
-// The usage lines of this command.
-QString ClipCommands_Usage();

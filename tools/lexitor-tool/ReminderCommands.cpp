@@ -127,13 +127,6 @@ int handoverRead(const QString &path) {
 
 } // namespace
 
-QString ReminderCommands_Usage() {
-    return QStringLiteral("       lexitor-tool reminders dump FILE\n"
-                          "       lexitor-tool reminders due FILE --now YYYY-MM-DDTHH:MM:SS\n"
-                          "       lexitor-tool reminders time TEXT --format 0|1|2\n"
-                          "       lexitor-tool handover read FILE\n");
-}
-
 bool ReminderCommands_Run(const QStringList &args, int &status) {
     const auto is = [&args](qsizetype i, const char *word) { return args.size() > i && args[i] == QLatin1String(word); };
     if (args.size() == 3 && is(0, "reminders") && is(1, "dump"))

@@ -16,6 +16,3 @@
 // True when args (without the program name) are one of these commands; status is then
 // the command's exit status.
 bool ReminderCommands_Run(const QStringList &args, int &status);
-
-// The usage lines of these commands.
-QString ReminderCommands_Usage();

@@ -15,6 +15,7 @@
 //                                      Assistant exports it; an existing OUT is not replaced
 //   lexitor-tool reminders ... | handover read FILE
 //                                      reminder files and hand-over files (ReminderCommands.h)
+//   lexitor-tool [COMMAND] --help      what a command does and its options (HelpTexts.h)
 //
 // Exit status: 0 when everything is fine, 1 when a file has a problem (or the answer to
 // judge against has no meaning), 2 for bad arguments.
@@ -24,6 +25,7 @@
 #include "assistant/collector/WordListExport.h"
 #include "assistant/collector/WordListFile.h"
 #include "ClipCommands.h"
+#include "HelpTexts.h"
 #include "ReminderCommands.h"
 
 #include "shared/settings/SingleInstance.h"
@@ -57,15 +59,7 @@ void err(const QString &text) {
 }
 
 int usage() {
-    err(QStringLiteral("usage: lexitor-tool unit dump FILE\n"
-                       "       lexitor-tool unit check FILE...\n"
-                       "       lexitor-tool convert DIR\n"
-                       "       lexitor-tool judge --answer TEXT --input TEXT [--to-optional] [--brackets-optional]\n"
-                       "                          [--required all|one|PERCENT]   (PERCENT: 0 to 100)\n"
-                       "       lexitor-tool wordlist dump FILE\n"
-                       "       lexitor-tool wordlist export FILE OUT.lxu [--description D] [--notes N]\n"
-                       "                          (D: at most 100 characters, N: at most 1000)\n") +
-        ReminderCommands_Usage() + ClipCommands_Usage());
+    err(ToolHelp_Usage());
     return 2;
 }
 
@@ -354,6 +348,10 @@ int main(int argc, char **argv) {
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 
+    if (const std::optional<QString> help = ToolHelp_ForArguments(args)) {
+        out(*help);
+        return 0;
+    }
     if (args.size() == 3 && args[0] == QLatin1String("unit") && args[1] == QLatin1String("dump"))
         return unitDump(args[2]);
     if (args.size() >= 3 && args[0] == QLatin1String("unit") && args[1] == QLatin1String("check"))
