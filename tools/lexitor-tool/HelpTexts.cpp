@@ -1,5 +1,7 @@
 #include "HelpTexts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLineWidth = 80;
@@ -131,12 +133,28 @@ QList<ToolCommand> makeCommands() {
 
 // text broken into lines of at most kLineWidth characters: the first line of each paragraph
 // starts with indent blanks, the lines that continue it with hanging blanks.
+// The words of a paragraph; an option in square brackets ("[--max-length N]") stays one
+// word, so that a line never breaks inside it.
+QStringList unbrokenWords(const QString &paragraph) {
+    QStringList words;
+    int open = 0;
+    for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+        if (open > 0)
+            words.last() += u' ' + word;
+        else
+            words.append(word);
+        open += int(word.count(u'[')) - int(word.count(u']'));
+        open = std::max(open, 0);
+    }
+    return words;
+}
+
 QString wrapped(const QString &text, int indent, int hanging) {
     QString result;
     for (const QString &paragraph : text.split(u'\n')) {
         QString line(indent, u' ');
         int start = indent;
-        for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString &word : unbrokenWords(paragraph)) {
             if (line.size() > start && line.size() + 1 + word.size() > kLineWidth) {
                 result += line + u'\n';
                 line = QString(hanging, u' ');
