@@ -15,6 +15,8 @@
 //                                      Assistant exports it; an existing OUT is not replaced
 //   lexitor-tool reminders ... | handover read FILE
 //                                      reminder files and hand-over files (ReminderCommands.h)
+//   lexitor-tool export html ... | import sheet ... | print ...
+//                                      web pages, spreadsheets and printing (ExchangeCommands.h)
 //
 // Exit status: 0 when everything is fine, 1 when a file has a problem (or the answer to
 // judge against has no meaning), 2 for bad arguments.
@@ -23,6 +25,7 @@
 #include "assistant/collector/AutoInsertFilter.h"
 #include "assistant/collector/WordListExport.h"
 #include "assistant/collector/WordListFile.h"
+#include "ExchangeCommands.h"
 #include "ReminderCommands.h"
 
 #include "shared/settings/SingleInstance.h"
@@ -64,7 +67,7 @@ int usage() {
                        "       lexitor-tool wordlist dump FILE\n"
                        "       lexitor-tool wordlist export FILE OUT.lxu [--description D] [--notes N]\n"
                        "                          (D: at most 100 characters, N: at most 1000)\n") +
-        ReminderCommands_Usage());
+        ReminderCommands_Usage() + ExchangeCommands_Usage());
     return 2;
 }
 
@@ -349,6 +352,8 @@ int wordListExport(const QStringList &args) {
 } // namespace
 
 int main(int argc, char **argv) {
+    if (ExchangeCommands_Wanted(argc, argv))
+        return ExchangeCommands_Main(argc, argv);
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -237,3 +237,10 @@ ExchangeResult Export_BeginProcessHTML(const QString &folder, const QString &nam
 QString Export_ReplaceQuestion(const QString &path) {
     return LangText(515) + QStringLiteral(" \"") + QFileInfo(path).fileName() + QStringLiteral("\" ") + LangText(516);
 }
+
+std::array<QString, 11> HtmlExport_Captions() {
+    std::array<QString, 11> captions;
+    for (int i = 0; i < 11; ++i)
+        captions[size_t(i)] = LangText(TextNoRun(522, 11)[i]);
+    return captions;
+}
