@@ -219,7 +219,7 @@ int importSheet(const QStringList &args) {
     if (!cleaned.isEmpty())
         fail(0, cleaned);
     out(QStringLiteral("written: ") + a.paths[1] + QStringLiteral(" (") + QString::number(result.rows) +
-        QStringLiteral(" rows from \"") + parameters.sheet + QStringLiteral("\")\n"));
+        (result.rows == 1 ? QStringLiteral(" row from \"") : QStringLiteral(" rows from \"")) + parameters.sheet + QStringLiteral("\")\n"));
     return 0;
 }
 

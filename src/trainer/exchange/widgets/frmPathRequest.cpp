@@ -80,7 +80,7 @@ frmPathRequest::frmPathRequest(const QString &path, const QString &title, QWidge
             txtPath->setText(text);
     });
 
-    resize(Twips_ToPixels(6600), sizeHint().height());
+    resize(Twips_ToPixels(9000), sizeHint().height());
     Forms_CentreOnScreen(this);
 }
 
