@@ -1,6 +1,7 @@
 // The spreadsheet import as a learner uses it: a file or the copied cells chosen, the sheet,
 // columns and rows set while the preview shows what comes, the import into the editor; a
 // damaged file, and the spreadsheet program chosen and started.
+#include "ExchangeWindowSteps.h"
 #include "shared/lang/LangTexts.h"
 #include "support/MainWindowFixture.h"
 #include "support/SheetFiles.h"
@@ -49,15 +50,6 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     file.write(bytes);
 }
 
-void typeInto(QWidget *box, const QString &text) {
-    if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        line->setFocus();
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Delete);
-    }
-    QTest::keyClicks(box, text);
-}
-
 // A path pasted into a box (keys cannot type every character of a file name).
 void pasteInto(QLineEdit *box, const QString &text) {
     box->setFocus();
@@ -75,14 +67,6 @@ QString previewCell(frmImportExcel *dialog, int row, int column) {
 
 QString previewRowHeader(frmImportExcel *dialog, int row) {
     return dialog->tblPreview->model()->headerData(row, Qt::Vertical).toString();
-}
-
-void shoot(QWidget *widget, const QString &name) {
-    const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(50);
-    widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace

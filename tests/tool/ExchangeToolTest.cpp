@@ -2,6 +2,7 @@
 // spreadsheet as a unit, and a unit printed into a PDF file, checked on the PDF's text.
 #include "ToolRun.h"
 
+#include "exchangeexport/ExchangeTestUnits.h"
 #include "support/SheetFiles.h"
 #include "support/TestFiles.h"
 #include "trainer/units/UnitStore.h"
@@ -15,16 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-MainVoc entry(const QString &foreign, const QString &native, const QString &pronunciation = QString(),
-              const QString &annotation = QString()) {
-    MainVoc m = MainVoc_Empty();
-    m.Foreign = foreign;
-    m.Native = native;
-    m.Pronunciation = pronunciation;
-    m.Annotation = annotation;
-    return m;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
@@ -72,8 +63,8 @@ protected:
 
 TEST_F(ExchangeTool, ExportWritesTheWebPageWithItsTextsEscaped) {
     const QString source = unit(QStringLiteral("haus.lxu"),
-                                {entry(QStringLiteral("house"), QStringLiteral("Haus"), {}, QStringLiteral("a < b & c")),
-                                 entry(QStringLiteral("tree"), QStringLiteral("Baum"))},
+                                {testMain(QStringLiteral("house"), QStringLiteral("Haus"), {}, QStringLiteral("a < b & c")),
+                                 testMain(QStringLiteral("tree"), QStringLiteral("Baum"))},
                                 UnitInfo{QStringLiteral("Zuhause"), QStringLiteral("Erste Wörter"), {}, {}});
     const ToolRun run = runTool({"export", "html", source, path("liste.htm"), "--lang", "de", "--user", "Anna",
                                  "--font", "Times New Roman", "--size", "12", "--color", "#00008B"});
@@ -95,7 +86,7 @@ TEST_F(ExchangeTool, ExportWritesTheWebPageWithItsTextsEscaped) {
 }
 
 TEST_F(ExchangeTool, ExportRefusesWhatTheDialogRefuses) {
-    const QString source = unit(QStringLiteral("haus.lxu"), {entry(QStringLiteral("house"), QStringLiteral("Haus"))});
+    const QString source = unit(QStringLiteral("haus.lxu"), {testMain(QStringLiteral("house"), QStringLiteral("Haus"))});
     struct Case {
         QStringList args;
         int status;
@@ -187,7 +178,7 @@ TEST_F(ExchangeTool, ImportNamesTheProblemAndWritesNothing) {
 VocTable numbered(int count) {
     VocTable table;
     for (int i = 1; i <= count; ++i)
-        table.append(entry(QStringLiteral("word%1").arg(i), QStringLiteral("Wort%1").arg(i),
+        table.append(testMain(QStringLiteral("word%1").arg(i), QStringLiteral("Wort%1").arg(i),
                            QStringLiteral("pron%1").arg(i), QStringLiteral("note%1").arg(i)));
     return table;
 }
@@ -212,16 +203,12 @@ TEST_F(ExchangeTool, PrintOf51EntriesAt50APageGivesTwoPagesCountedInTheHeader) {
 }
 
 TEST_F(ExchangeTool, PrintLinesFollowTheOptions) {
-    MainVoc house = entry(QStringLiteral("house"), QStringLiteral("Haus"), QStringLiteral("haus"), QStringLiteral("noun"));
-    SubVoc houses;
-    houses.Foreign = QStringLiteral("houses");
-    houses.Native = QStringLiteral("Häuser");
-    SubVoc onlyPronunciation;
-    onlyPronunciation.Pronunciation = QStringLiteral("hauz");
-    house.Subs = {houses, onlyPronunciation};
+    MainVoc house = testMain(QStringLiteral("house"), QStringLiteral("Haus"), QStringLiteral("haus"), QStringLiteral("noun"));
+    house.Subs = {testSub(QStringLiteral("houses"), QStringLiteral("Häuser")),
+                  testSub(QString(), QString(), QStringLiteral("hauz"))};
     const QString source = unit(QStringLiteral("haus.lxu"),
-                                {house, entry(QStringLiteral("no meaning"), QString()),
-                                 entry(QStringLiteral("tree"), QStringLiteral("Baum"), QString(), QStringLiteral("plant"))});
+                                {house, testMain(QStringLiteral("no meaning"), QString()),
+                                 testMain(QStringLiteral("tree"), QStringLiteral("Baum"), QString(), QStringLiteral("plant"))});
     struct Case {
         const char *name;
         QStringList options;
@@ -255,7 +242,7 @@ TEST_F(ExchangeTool, PrintRefusesWhatTheDialogDoesNotOffer) {
         EXPECT_EQ(run.exitCode, 2) << qPrintable(options.join(' '));
         EXPECT_FALSE(QFileInfo::exists(path("out.pdf")));
     }
-    const QString empty = unit(QStringLiteral("leer.lxu"), {entry(QStringLiteral("word"), QString())});
+    const QString empty = unit(QStringLiteral("leer.lxu"), {testMain(QStringLiteral("word"), QString())});
     const ToolRun nothing = runTool({"print", empty, path("out.pdf")});
     EXPECT_EQ(nothing.exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(path("out.pdf")));

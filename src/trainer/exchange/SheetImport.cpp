@@ -51,21 +51,13 @@ SheetImportProblem SheetImport_Check(const SheetImportBoxes &boxes, SheetImportP
 TextFilterResult SheetImport_DigitsFilter(QStringView text, int cursor, QStringView incoming, int anchor,
                                           int maxDigits) {
     QString digits;
-    bool refused = false;
     for (QChar c : incoming) {
         if (c >= u'0' && c <= u'9')
             digits.append(c);
-        else
-            refused = true;
     }
-    const TextSelection selection = TextSelection_Of(text, cursor, anchor);
-    const qsizetype room = qMax<qsizetype>(0, maxDigits - (text.size() - (selection.to - selection.from)));
-    if (digits.size() > room) {
-        digits.truncate(room);
-        refused = true;
-    }
-    TextFilterResult result = TextFilter_ReplaceSelection(text, cursor, anchor, digits);
-    result.refused = refused;
+    // The length limit as every box has it.
+    TextFilterResult result = TextFilter_Type(text, cursor, digits, TextFieldRule{false, false, maxDigits}, anchor);
+    result.refused = result.refused || digits.size() != incoming.size();
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "shared/ui/Twips.h"
 #include "trainer/exchange/SheetDelimited.h"
 #include "trainer/exchange/SheetProgram.h"
+#include "trainer/exchange/widgets/CommandButtons.h"
 #include "trainer/exchange/widgets/frmPathRequest.h"
 #include "trainer/manager/widgets/ManagerBoxes.h"
 
@@ -147,19 +148,8 @@ frmImportExcel::frmImportExcel(const ExchangeWindowContext &context, QWidget *pa
     statusLayout->addWidget(txtStatus);
     layout->addWidget(statusFrame);
 
-    auto *buttons = new QHBoxLayout;
-    const int texts[3] = {TextNo(674), TextNo(673), TextNo(672)};
-    for (int i = 0; i < 3; ++i) {
-        cmdCommand[i] = new QPushButton(LangText(texts[i]), this);
-        cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand%1").arg(i));
-        cmdCommand[i]->setAutoDefault(false);
-    }
-    cmdCommand[1]->setDefault(true);
-    buttons->addWidget(cmdCommand[2]);
-    buttons->addStretch();
-    buttons->addWidget(cmdCommand[1]);
-    buttons->addWidget(cmdCommand[0]);
-    layout->addLayout(buttons);
+    // Close, import, open in the spreadsheet program.
+    cmdCommand = CommandButtons_Add(this, layout, {TextNo(674), TextNo(673), TextNo(672)}, 1);
 
     connect(cmdCommand[0], &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdCommand[1], &QPushButton::clicked, this, &frmImportExcel::ImportProcess_Start);

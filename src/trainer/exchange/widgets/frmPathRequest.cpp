@@ -5,6 +5,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Twips.h"
 #include "trainer/exchange/SheetProgram.h"
+#include "trainer/exchange/widgets/CommandButtons.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -57,19 +58,8 @@ frmPathRequest::frmPathRequest(const QString &path, const QString &title, QWidge
     frameLayout->addWidget(lstFound);
     layout->addWidget(frame);
 
-    auto *buttons = new QHBoxLayout;
-    const int texts[3] = {TextNo(725), TextNo(724), TextNo(722)};
-    for (int i = 0; i < 3; ++i) {
-        cmdCommand[i] = new QPushButton(LangText(texts[i]), this);
-        cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand%1").arg(i));
-        cmdCommand[i]->setAutoDefault(false);
-    }
-    cmdCommand[2]->setDefault(true);
-    buttons->addWidget(cmdCommand[2]);
-    buttons->addStretch();
-    buttons->addWidget(cmdCommand[1]);
-    buttons->addWidget(cmdCommand[0]);
-    layout->addLayout(buttons);
+    // Cancel, apply, search.
+    cmdCommand = CommandButtons_Add(this, layout, {TextNo(725), TextNo(724), TextNo(722)}, 2);
 
     connect(cmdCommand[0], &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdCommand[1], &QPushButton::clicked, this, &frmPathRequest::cmdApply_Click);
