@@ -191,6 +191,7 @@ private slots:
             QTest::mouseClick(dialog->cmdCommand[1], Qt::LeftButton);
             stayed = dialog->isVisible() && dialog->cmdCommand[1]->isEnabled();
             status = dialog->txtStatus->toPlainText();
+            shoot(dialog, QStringLiteral("sheet_import_damaged"));
             QTest::mouseClick(dialog->cmdCommand[0], Qt::LeftButton);
         });
         openImport();
@@ -220,6 +221,7 @@ private slots:
             QCOMPARE(previewCell(dialog, 1, 1), QStringLiteral("die 'Katze'"));
             clickBox(dialog->chkCheck[0]);
             clickBox(dialog->chkCheck[1]);
+            shoot(dialog, QStringLiteral("sheet_import_clipboard"));
             QTest::mouseClick(dialog->cmdCommand[1], Qt::LeftButton);
         });
         openImport();

@@ -343,12 +343,13 @@ void frmImportExcel::ImportProcess_Start() {
     // A source that could not be read has no sheets: its reason is told, not the empty
     // sheet box.
     if (!m_source) {
-        Source_Read();
-        if (!m_source) {
+        SheetBook book = readSource();
+        if (!book.ok()) {
             Status_AddLine(LangText(684));
-            Message_Show(MessageIcon::Error, SheetBook_StatusMessage(readSource()), title);
+            Message_Show(MessageIcon::Error, SheetBook_StatusMessage(book), title);
             return;
         }
+        showBook(std::move(book));
     }
     SheetImportParameters parameters;
     const SheetImportProblem problem = SheetImport_Check(boxes(), &parameters);

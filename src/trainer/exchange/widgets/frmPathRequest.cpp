@@ -85,7 +85,7 @@ void frmPathRequest::SearchProc_Start() {
     lblSearch->show();
     if (!found.isEmpty())
         lstFound->setCurrentRow(0); // puts it into the path box
-    adjustSize();
+    resize(width(), qMax(height(), sizeHint().height()));
 }
 
 void frmPathRequest::cmdApply_Click() {
