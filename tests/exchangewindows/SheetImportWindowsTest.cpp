@@ -284,6 +284,17 @@ private slots:
         openImport();
         QTRY_COMPARE(QString::fromUtf8(readBytes(arguments)), sheet + u'\n');
         QVERIFY(!editorState().UnitShown);
+
+        // An empty box clears the program.
+        m_f->clickPage(PageSettings);
+        whenModal<frmPathRequest>(m_f->timers.get(), [&](frmPathRequest *dialog) {
+            QCOMPARE(dialog->txtPath->text(), program);
+            typeInto(dialog->txtPath, QString());
+            QTest::mouseClick(dialog->cmdCommand[1], Qt::LeftButton);
+        });
+        QTest::mouseClick(m_f->window->settingsPage()->setPathButton(), Qt::LeftButton);
+        QVERIFY(m_f->trainer.app.ExcelPath.isEmpty());
+        QCOMPARE(m_f->window->settingsPage()->excelPathLabel()->text(), LangText(728));
     }
 };
 
