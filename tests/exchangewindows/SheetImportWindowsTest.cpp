@@ -166,6 +166,7 @@ private slots:
         QCOMPARE(mainCell(2, 0), QStringLiteral("to run"));
         QVERIFY(editorState().FileName.isEmpty());
         QVERIFY(editorState().Modified);
+        m_f->screenshot(QStringLiteral("editor_after_sheet_import_") + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // A file that breaks off in its second row is told with its name and the row; the
