@@ -104,6 +104,10 @@ private slots:
         QTest::addColumn<QStringList>("sheets");
         const SheetRows notes{{"nothing to learn here"}};
         QTest::newRow("csv") << QStringLiteral("Vokabeln.csv") << csvFile(Words) << QStringList{"Vokabeln"};
+        QByteArray tsv;
+        for (const QStringList &row : Words)
+            tsv += row.join(u'\t').toUtf8() + '\n';
+        QTest::newRow("tsv") << QStringLiteral("Vokabeln.tsv") << tsv << QStringList{"Vokabeln"};
         QTest::newRow("xlsx") << QStringLiteral("Wörter.xlsx") << xlsxFile({{"Notizen", notes}, {"Vokabeln", Words}})
                               << QStringList{"Notizen", "Vokabeln"};
         QTest::newRow("ods") << QStringLiteral("Wörter.ods") << odsFile({{"Notizen", notes}, {"Vokabeln", Words}})
