@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -82,9 +83,11 @@ frmImportExcel::frmImportExcel(const ExchangeWindowContext &context, QWidget *pa
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(txtFile, 1);
     fileRow->addWidget(cmdBrowse);
+    // Two boxes a row: the label, the box and its "not present" box, then the same again.
+    constexpr int kWhole = 8;
     grid->addWidget(optSource[0], 0, 0);
-    grid->addLayout(fileRow, 0, 1, 1, 4);
-    grid->addWidget(optSource[1], 1, 0, 1, 5);
+    grid->addLayout(fileRow, 0, 1, 1, kWhole - 1);
+    grid->addWidget(optSource[1], 1, 0, 1, kWhole);
 
     cmbSheetName = new QComboBox(frame);
     cmbSheetName->setObjectName(QStringLiteral("cmbSheetName"));
@@ -93,35 +96,38 @@ frmImportExcel::frmImportExcel(const ExchangeWindowContext &context, QWidget *pa
     QLabel *sheetLabel = plainLabel(LangText(658), frame);
     sheetLabel->setBuddy(cmbSheetName);
     grid->addWidget(sheetLabel, 2, 0);
-    grid->addWidget(cmbSheetName, 2, 1, 1, 4, Qt::AlignLeft);
+    grid->addWidget(cmbSheetName, 2, 1, 1, kWhole - 1, Qt::AlignLeft);
 
-    grid->addWidget(plainLabel(LangText(659), frame), 3, 0, 1, 5);
+    grid->addWidget(plainLabel(LangText(659), frame), 3, 0, 1, kWhole);
     for (int k = 0; k < 4; ++k) {
         txtColumn[k] = digitBox(SheetImport_ColumnDigits, frame);
         txtColumn[k]->setObjectName(QStringLiteral("txtColumn%1").arg(k));
         QLabel *label = plainLabel(LangText(TextNoRun(660, 4)[k]), frame);
         label->setBuddy(txtColumn[k]);
-        grid->addWidget(label, 4 + k, 0);
-        grid->addWidget(txtColumn[k], 4 + k, 1);
+        const int row = 4 + k / 2;
+        const int column = (k % 2) * 4;
+        grid->addWidget(label, row, column);
+        grid->addWidget(txtColumn[k], row, column + 1);
         if (k >= 2) {
             chkCheck[k - 2] = new QCheckBox(LangText(670), frame);
             chkCheck[k - 2]->setObjectName(QStringLiteral("chkCheck%1").arg(k - 2));
-            grid->addWidget(chkCheck[k - 2], 4 + k, 2, 1, 3);
+            grid->addWidget(chkCheck[k - 2], row, column + 2);
         }
     }
-    grid->addWidget(plainLabel(LangText(664), frame), 8, 0, 1, 5);
+    grid->addWidget(plainLabel(LangText(664), frame), 6, 0, 1, kWhole);
     for (int i = 0; i < 2; ++i) {
         txtRow[i] = digitBox(SheetImport_RowDigits, frame);
         txtRow[i]->setObjectName(QStringLiteral("txtRow%1").arg(i));
         QLabel *label = plainLabel(LangText(TextNoRun(665, 2)[i]), frame);
         label->setBuddy(txtRow[i]);
-        grid->addWidget(label, 9 + i, 0);
-        grid->addWidget(txtRow[i], 9 + i, 1);
+        grid->addWidget(label, 7, i * 4);
+        grid->addWidget(txtRow[i], 7, i * 4 + 1, 1, 2, Qt::AlignLeft);
     }
     QLabel *hint = plainLabel(LangText(667), frame);
     hint->setWordWrap(true);
-    grid->addWidget(hint, 11, 0, 1, 5);
-    grid->setColumnStretch(4, 1);
+    grid->addWidget(hint, 8, 0, 1, kWhole);
+    grid->setColumnMinimumWidth(3, Pixels_Scaled(24));
+    grid->setColumnStretch(kWhole - 1, 1);
     layout->addWidget(frame);
 
     // The preview of the chosen rows and columns.
@@ -134,7 +140,7 @@ frmImportExcel::frmImportExcel(const ExchangeWindowContext &context, QWidget *pa
     tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblPreview->setSelectionMode(QAbstractItemView::NoSelection);
     tblPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblPreview->setMinimumHeight(Twips_ToPixels(2400));
+    tblPreview->setMinimumHeight(Twips_ToPixels(1800));
     previewLayout->addWidget(tblPreview);
     layout->addWidget(previewFrame, 1);
 
@@ -144,7 +150,7 @@ frmImportExcel::frmImportExcel(const ExchangeWindowContext &context, QWidget *pa
     txtStatus = new QPlainTextEdit(statusFrame);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
     txtStatus->setReadOnly(true);
-    txtStatus->setFixedHeight(Twips_ToPixels(1100));
+    txtStatus->setFixedHeight(Twips_ToPixels(1000));
     statusLayout->addWidget(txtStatus);
     layout->addWidget(statusFrame);
 
@@ -186,7 +192,11 @@ frmImportExcel::frmImportExcel(const ExchangeWindowContext &context, QWidget *pa
         });
 
     GUI_Refresh();
-    resize(Twips_ToPixels(8400), sizeHint().height());
+    // Never taller or wider than the screen; the preview gives up its room first.
+    QSize size(Twips_ToPixels(8400), sizeHint().height());
+    if (const QScreen *shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(Pixels_Scaled(16), Pixels_Scaled(48)));
+    resize(size);
     Forms_CentreOnScreen(this);
 }
 
