@@ -85,7 +85,10 @@ void frmPathRequest::SearchProc_Start() {
     lblSearch->show();
     if (!found.isEmpty())
         lstFound->setCurrentRow(0); // puts it into the path box
-    resize(width(), qMax(height(), sizeHint().height()));
+    if (sizeHint().height() > height()) {
+        resize(width(), sizeHint().height());
+        Forms_CentreOnScreen(this);
+    }
 }
 
 void frmPathRequest::cmdApply_Click() {
