@@ -161,3 +161,45 @@ TEST(SheetImportPreview, ShowsTheFirstRowsAsTheyWillBeImported) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SheetImport, DigitBoxesTakeDigitsUpToTheirLength) {
+    struct Case {
+        const char *text;
+        int cursor;
+        int anchor;
+        const char *incoming;
+        int digits;
+        const char *result;
+        bool refused;
+    };
+    const QList<Case> cases{
+        {"1", 1, -1, "2", 2, "12", false},
+        {"12", 2, -1, "3", 2, "12", true},   // the box is full
+        {"12", 0, 2, "45", 2, "45", false},  // replacing the selection
+        {"", 0, -1, "4x2", 6, "42", true},   // a pasted letter is left out
+        {"", 0, -1, "1234567", 6, "123456", true},
+        {"5", 1, -1, "-", 3, "5", true},
+    };
+    for (const Case &c : cases) {
+        const TextFilterResult result = SheetImport_DigitsFilter(QString::fromLatin1(c.text), c.cursor,
+                                                                 QString::fromLatin1(c.incoming), c.anchor, c.digits);
+        EXPECT_EQ(result.text, QString::fromLatin1(c.result)) << c.text << " + " << c.incoming;
+        EXPECT_EQ(result.refused, c.refused) << c.text << " + " << c.incoming;
+    }
+}
+
+TEST(SheetImport, ASourceIsShownWithTheNamedSheetOrItsFirstAndTheRowsThatHoldText) {
+    SheetBook book;
+    book.sheets = {SheetGrid{QStringLiteral("Notes"), {{"x"}}},
+                   SheetGrid{QStringLiteral("Tabelle1"), {{}, {}, {"a", "b"}, {}, {"c"}}}};
+    const SheetBookSource source(book);
+    EXPECT_EQ(SheetImport_DefaultSheet(source, QStringLiteral("tabelle1")), QStringLiteral("Tabelle1"));
+    EXPECT_EQ(SheetImport_DefaultSheet(source, QStringLiteral("Sheet1")), QStringLiteral("Notes"));
+    const SheetImportRows rows = SheetImport_UsedRows(source, QStringLiteral("Tabelle1"));
+    EXPECT_EQ(rows.first, 3);
+    EXPECT_EQ(rows.last, 5);
+}
+
+} // namespace

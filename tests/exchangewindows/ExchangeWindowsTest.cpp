@@ -1,3 +1,4 @@
+#include "ExchangeWindowSteps.h"
 #include "shared/lang/LangTexts.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
@@ -55,23 +56,6 @@ int pdfPages(const QString &path) {
     const QByteArray bytes = readBytes(path);
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     return int(QString::fromLatin1(bytes).count(page));
-}
-
-void shoot(QWidget *widget, const QString &name) {
-    const QString dir = qEnvironmentVariable("LEXITOR_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(50);
-    widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
-
-void typeInto(QWidget *box, const QString &text) {
-    if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        line->setFocus();
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Delete);
-    }
-    QTest::keyClicks(box, text);
 }
 
 void clickItem(QListWidget *list, const QString &text) {

@@ -97,23 +97,25 @@ QList<ToolCommand> makeCommands() {
          S("a unit as a web page"),
          S("Writes the unit file UNIT as the web page OUT, as the trainer's exchange dialog exports it: a "
            "header with title, date, learner and hints and a table of the entries, each main entry followed "
-           "by its sub entries."),
-         {{S("--lang de|en"), S("the language of the page's template and captions")},
-          {S("--title T"), S("the title and description of the page")},
-          {S("--hints H"), S("the hints shown in the header")},
+           "by its sub entries. OUT gets \".htm\" unless it ends so; an existing OUT is replaced."),
+         {{S("--lang de|en"), S("the language of the page's template and captions (en when left out)")},
+          {S("--title T"), S("the title and description of the page (the unit's description when left out)")},
+          {S("--hints H"), S("the hints shown in the header (the unit's introduction when left out)")},
           {S("--user NAME"), S("the learner named in the header")},
           {S("--font FAMILY --size N --color #RRGGBB"),
            S("one look for all four columns: the font family, its size in points and its colour; the three "
-             "come together")}}},
+             "come together (the program's fonts when left out)")}}},
         {S("import sheet"), S("SOURCE OUT.lxu [--sheet NAME] [--columns F,N,P,A] [--rows FIRST-LAST]"),
          S("a spreadsheet's cells as a new unit"),
          S("Reads the cells of a spreadsheet file SOURCE (.xlsx, .ods, .csv or .tsv) as the trainer's "
            "spreadsheet import does and writes them as the new unit OUT.lxu, one main entry per row."),
-         {{S("--sheet NAME"), S("the sheet to read")},
+         {{S("--sheet NAME"), S("the sheet to read (the first when left out)")},
           {S("--columns F,N,P,A"),
            S("the column numbers (A is 1) of the foreign word, the meaning, the pronunciation and the "
-             "annotation; 0 for a column the sheet does not have")},
-          {S("--rows FIRST-LAST"), S("the first and the last row to read")}}},
+             "annotation; 0 for a column the sheet does not have (1,2,3,4 when left out)")},
+          {S("--rows FIRST-LAST"),
+           S("the first and the last row to read (every row up to the last one that holds something when "
+             "left out)")}}},
         {S("print"),
          S("UNIT OUT.pdf [--landscape] [--pronunciation] [--annotation] [--per-page N] [--native-first] "
            "[--margin POINTS] [--no-user-fonts] [--test-sheet]"),

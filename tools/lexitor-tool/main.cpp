@@ -15,6 +15,8 @@
 //                                      Assistant exports it; an existing OUT is not replaced
 //   lexitor-tool reminders ... | handover read FILE
 //                                      reminder files and hand-over files (ReminderCommands.h)
+//   lexitor-tool export html ... | import sheet ... | print ...
+//                                      web pages, spreadsheets and printing (ExchangeCommands.h)
 //   lexitor-tool [COMMAND] --help      what a command does and its options (HelpTexts.h)
 //
 // Exit status: 0 when everything is fine, 1 when a file has a problem (or the answer to
@@ -25,6 +27,7 @@
 #include "assistant/collector/WordListExport.h"
 #include "assistant/collector/WordListFile.h"
 #include "ClipCommands.h"
+#include "ExchangeCommands.h"
 #include "HelpTexts.h"
 #include "ReminderCommands.h"
 
@@ -44,6 +47,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -344,6 +348,10 @@ int wordListExport(const QStringList &args) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // A request for help is answered by the help below, also for these commands.
+    const bool helpAsked = argc >= 2 && (std::strcmp(argv[argc - 1], "--help") == 0 || std::strcmp(argv[argc - 1], "-h") == 0);
+    if (!helpAsked && ExchangeCommands_Wanted(argc, argv))
+        return ExchangeCommands_Main(argc, argv);
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -14,17 +14,71 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The text escaped as Html_Escape does it, appended to out; a text without anything to
+// escape (most vocabulary) is appended as it is.
+void appendEscaped(QString &out, QStringView text) {
+    qsizetype plain = 0;
+    while (plain < text.size()) {
+        const char16_t c = text[plain].unicode();
+        if (c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'' || c == u'\r' || c == u'\n')
+            break;
+        ++plain;
+    }
+    out += text.left(plain);
+    for (qsizetype i = plain; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&#39;");
+            break;
+        case '\r':
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            out += QLatin1String("<br>");
+            break;
+        case '\n':
+            out += QLatin1String("<br>");
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
 // A row of the listing: four cells of the column classes.
 void appendRow(QString &out, const QString &foreign, const QString &native, const QString &pronunciation,
                const QString &annotation) {
+    static const QString opening[4] = {
+        QStringLiteral("<td class=\"textcol1\">"), QStringLiteral("<td class=\"textcol2\">"),
+        QStringLiteral("<td class=\"textcol3\">"), QStringLiteral("<td class=\"textcol4\">")};
     const QString *cells[4] = {&foreign, &native, &pronunciation, &annotation};
-    out += QStringLiteral("<tr>") + kCrLf;
+    out += QLatin1String("<tr>\r\n");
     for (int col = 0; col < 4; ++col) {
-        out += QStringLiteral("<td class=\"textcol") + QString::number(col + 1) + QStringLiteral("\">");
-        out += Html_Escape(*cells[col]);
-        out += QStringLiteral("</td>");
+        out += opening[col];
+        appendEscaped(out, *cells[col]);
+        out += QLatin1String("</td>");
     }
-    out += QStringLiteral("</tr>") + kCrLf;
+    out += QLatin1String("</tr>\r\n");
+}
+
+// The room a row takes besides its texts.
+constexpr qsizetype kRowMarkup = 6 + 4 * (21 + 5) + 7;
+
+qsizetype rowSize(const QString &foreign, const QString &native, const QString &pronunciation,
+                  const QString &annotation) {
+    return kRowMarkup + foreign.size() + native.size() + pronunciation.size() + annotation.size();
 }
 
 bool isRefusedInFamily(QChar c) {
@@ -37,51 +91,26 @@ bool isRefusedInFamily(QChar c) {
 QString Html_Escape(QStringView text) {
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        switch (c.unicode()) {
-        case '&':
-            out += QStringLiteral("&amp;");
-            break;
-        case '<':
-            out += QStringLiteral("&lt;");
-            break;
-        case '>':
-            out += QStringLiteral("&gt;");
-            break;
-        case '"':
-            out += QStringLiteral("&quot;");
-            break;
-        case '\'':
-            out += QStringLiteral("&#39;");
-            break;
-        case '\r':
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            out += QStringLiteral("<br>");
-            break;
-        case '\n':
-            out += QStringLiteral("<br>");
-            break;
-        default:
-            out += c;
-        }
-    }
+    appendEscaped(out, text);
     return out;
 }
 
 QString Placeholder_Replace(const QString &text, const QString &key, const QString &value) {
     if (key.isEmpty())
         return text;
+    qsizetype found = 0;
+    for (qsizetype at = text.indexOf(key, 0); at >= 0; at = text.indexOf(key, at + key.size()))
+        ++found;
+    if (found == 0)
+        return text;
     QString out;
+    out.reserve(text.size() + found * (value.size() - key.size()));
     qsizetype from = 0;
     for (qsizetype at = text.indexOf(key, 0); at >= 0; at = text.indexOf(key, from)) {
         out += QStringView(text).mid(from, at - from);
         out += value;
         from = at + key.size();
     }
-    if (from == 0)
-        return text;
     out += QStringView(text).mid(from);
     return out;
 }
@@ -158,7 +187,19 @@ QString HtmlExport_TemplateText(QByteArrayView utf8) {
 }
 
 QString HtmlExport_Listing(const VocTable &table) {
+    // Measured first, so that the listing of a large unit is written into one piece.
+    qsizetype size = 0;
+    for (const MainVoc &main : table) {
+        if (main.isEmptyRow())
+            continue;
+        size += rowSize(main.Foreign, main.Native, main.Pronunciation, main.Annotation);
+        for (const SubVoc &sub : main.Subs) {
+            if (!sub.isEmpty())
+                size += rowSize(sub.Foreign, sub.Native, sub.Pronunciation, sub.Annotation);
+        }
+    }
     QString out;
+    out.reserve(size);
     for (const MainVoc &main : table) {
         if (main.isEmptyRow())
             continue;
@@ -225,7 +266,8 @@ ExchangeResult Export_BeginProcessHTML(const QString &folder, const QString &nam
     if (templ.isEmpty()) {
         result.Error = QStringLiteral("The page template %1 cannot be read.").arg(HtmlExport_TemplatePath(german));
     } else {
-        const QByteArray page = (HtmlExport_FillPage(templ, values, table) + kCrLf).toUtf8();
+        QByteArray page = HtmlExport_FillPage(templ, values, table).toUtf8();
+        page += "\r\n";
         if (AtomicFile_Replace(result.Path, page, &result.Error)) {
             result.Outcome = ExchangeOutcome::Written;
             return result;
@@ -240,4 +282,11 @@ ExchangeResult Export_BeginProcessHTML(const QString &folder, const QString &nam
 
 QString Export_ReplaceQuestion(const QString &path) {
     return LangText(515) + QStringLiteral(" \"") + QFileInfo(path).fileName() + QStringLiteral("\" ") + LangText(516);
+}
+
+std::array<QString, 11> HtmlExport_Captions() {
+    std::array<QString, 11> captions;
+    for (int i = 0; i < 11; ++i)
+        captions[size_t(i)] = LangText(TextNoRun(522, 11)[i]);
+    return captions;
 }

@@ -41,6 +41,9 @@ struct HtmlPageValues {
 // (CR LF, CR or LF) as "<br>".
 QString Html_Escape(QStringView text);
 
+// The captions of the page ("%Caption0;" to "%Caption10;"): texts 522 to 532.
+std::array<QString, 11> HtmlExport_Captions();
+
 // Placeholder_Replace: every occurrence of key (exact, same case) replaced by value; the
 // search goes on behind each inserted value.
 QString Placeholder_Replace(const QString &text, const QString &key, const QString &value);

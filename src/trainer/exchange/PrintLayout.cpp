@@ -1,6 +1,7 @@
 #include "trainer/exchange/PrintLayout.h"
 
 #include "shared/Deployment.h"
+#include "shared/lang/LangTexts.h"
 #include "shared/text/Blanks.h"
 
 #include <algorithm>
@@ -101,7 +102,8 @@ void addEntry(PrintPage &page, const PrintLine &line, int top, int pitch, const 
     else
         addText(page, rightX, top, rightEnd - rightX - 100, line.Right, slotFont(options, rightSlot));
     if (printsPronunciation(options) && !Text_TrimBlanks(line.Pronunciation).isEmpty()) {
-        addText(page, g.pronunciation, top, 100, QStringLiteral("//"), PrintFont::Standard);
+        // The mark is a little wider than its column: it is never cut off.
+        addText(page, g.pronunciation, top, 0, QStringLiteral("//"), PrintFont::Standard);
         addText(page, g.pronunciation + 100, top, g.dash - g.pronunciation - 200, line.Pronunciation,
                 slotFont(options, 2));
     }
@@ -249,4 +251,16 @@ PrintDocument Printer_Layout(const QList<PrintLine> &lines, const PrintOptions &
         doc.Pages.append(page);
     }
     return doc;
+}
+
+PrintPageTexts Print_PageTexts(const QString &fileName, const QString &userName, const QString &date) {
+    PrintPageTexts texts;
+    texts.Title = LangText(740);
+    texts.PageLabel = LangText(832) + u' ';
+    texts.FileLabel = LangText(741);
+    texts.NoFileLabel = LangText(742);
+    texts.FileName = fileName;
+    texts.UserName = userName;
+    texts.Date = date;
+    return texts;
 }

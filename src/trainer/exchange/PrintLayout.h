@@ -116,6 +116,10 @@ struct PrintPageTexts {
     QString Date;        // today, as the learner's date format shows it
 };
 
+// The page texts of the language pack (740, 832, 741, 742) with the unit's file name (as
+// it is shown; empty for a unit without file), the learner's name and today's date.
+PrintPageTexts Print_PageTexts(const QString &fileName, const QString &userName, const QString &date);
+
 struct PrintDocument {
     int Width = kA4WidthTwips;   // of the paper as printed (landscape: the long side)
     int Height = kA4HeightTwips;

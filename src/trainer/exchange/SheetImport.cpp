@@ -48,6 +48,19 @@ SheetImportProblem SheetImport_Check(const SheetImportBoxes &boxes, SheetImportP
     return SheetImportProblem::None;
 }
 
+TextFilterResult SheetImport_DigitsFilter(QStringView text, int cursor, QStringView incoming, int anchor,
+                                          int maxDigits) {
+    QString digits;
+    for (QChar c : incoming) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    // The length limit as every box has it.
+    TextFilterResult result = TextFilter_Type(text, cursor, digits, TextFieldRule{false, false, maxDigits}, anchor);
+    result.refused = result.refused || digits.size() != incoming.size();
+    return result;
+}
+
 QString ValidEntry_Get(QStringView text) {
     QString entry;
     entry.reserve(text.size());
@@ -118,4 +131,38 @@ SheetImportParameters SheetImport_WholeSheet(const SpreadsheetSource &source, co
     parameters.firstRow = 1;
     parameters.lastRow = range.isEmpty() ? 0 : range.lastRow;
     return parameters;
+}
+
+QString SheetImport_DefaultSheet(const SpreadsheetSource &source, const QString &wanted) {
+    const QStringList names = source.sheetNames();
+    for (const QString &name : names)
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return name;
+    return names.isEmpty() ? QString() : names.first();
+}
+
+SheetImportRows SheetImport_UsedRows(const SpreadsheetSource &source, const QString &sheet) {
+    static constexpr int kMostRows = 999999; // SheetImport_RowDigits digits
+    const SheetRange range = source.usedRange(sheet);
+    if (range.isEmpty())
+        return {};
+    return {qMin(range.firstRow, kMostRows), qMin(range.lastRow, kMostRows)};
+}
+
+void SheetImport_ToEditor(const SheetImportResult &result, const UnitOpeningContext &context, UnitOpeningPort &port) {
+    port.editor_New();
+    if (context.Editor) {
+        context.Editor->FileName.clear();
+        context.Editor->Info = SheetImport_UnitInfo(context.today());
+    }
+    port.editor_ShowUnit(result.table);
+    if (context.Editor)
+        context.Editor->Modified = true;
+}
+
+UnitInfo SheetImport_UnitInfo(const QDate &today) {
+    UnitInfo info;
+    info.Created = today.toString(QStringLiteral("dd.MM.yyyy"));
+    info.LastTest = QStringLiteral("00.00.0000");
+    return info;
 }

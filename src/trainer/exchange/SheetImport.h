@@ -1,6 +1,8 @@
 #pragma once
 
 #include "trainer/exchange/SpreadsheetSource.h"
+#include "trainer/manager/UnitOpening.h"
+#include "trainer/units/TextFilter.h"
 #include "trainer/units/VocTable.h"
 
 #include <QString>
@@ -26,7 +28,14 @@ struct SheetImportBoxes {
 
 // The digits the boxes take: column numbers (A is 1) and row numbers.
 inline constexpr int SheetImport_ColumnDigits = 2;
-inline constexpr int SheetImport_RowDigits = 3;
+// Rows take more digits than the two-digit columns: a sheet read from a file is read
+// whole, so a list of thousands of rows comes in at once.
+inline constexpr int SheetImport_RowDigits = 6;
+
+// A digit box of the window (columns, rows): only the digits 0 to 9 are taken, and no
+// more than maxDigits of them; anything else typed or pasted is refused.
+TextFilterResult SheetImport_DigitsFilter(QStringView text, int cursor, QStringView incoming, int anchor,
+                                          int maxDigits);
 
 // What the import reads; a column number 0 means the column is not present.
 struct SheetImportParameters {
@@ -86,3 +95,24 @@ QString Status_AddLine(const QString &status, QStringView line);
 
 // The parameters for reading every row that holds something, in columns 1 to 4.
 SheetImportParameters SheetImport_WholeSheet(const SpreadsheetSource &source, const QString &sheet);
+
+// The sheet a source is shown with first: the one named wanted (any letter case) when the
+// source has it, otherwise its first sheet; empty for a source without sheets.
+QString SheetImport_DefaultSheet(const SpreadsheetSource &source, const QString &wanted);
+
+// The row boxes for a sheet: from its first to its last row that holds text (1 to 1 for
+// an empty sheet), the last row at most what the row boxes can hold.
+struct SheetImportRows {
+    int first = 1;
+    int last = 1;
+};
+SheetImportRows SheetImport_UsedRows(const SpreadsheetSource &source, const QString &sheet);
+
+// Puts the rows read into the editor as its new unit: it starts anew (a unit created
+// today, without file name), shows the table and is marked as changed, so that leaving it
+// asks first. Called only with a whole reading.
+void SheetImport_ToEditor(const SheetImportResult &result, const UnitOpeningContext &context, UnitOpeningPort &port);
+
+// The unit a reading gives outside the editor: the table with a header created on today
+// and never tested.
+UnitInfo SheetImport_UnitInfo(const QDate &today);

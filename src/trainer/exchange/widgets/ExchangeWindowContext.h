@@ -19,4 +19,6 @@ struct ExchangeWindowContext {
     bool German = false;              // the German language pack is loaded
     int TimeFormatId = 0;             // how dates are shown
     QString ProgramTitle;             // the title of the messages
+    QString *SheetProgram = nullptr;  // the spreadsheet program's path (ExcelPath), which
+                                      // the spreadsheet import may set
 };

@@ -515,8 +515,7 @@ void frmFileExchange::Export_BeginProcessHTML() {
     values.Date = m_context.Opening.todayText();
     values.UserName = m_context.Opening.UserName;
     values.Hints = txtHints->toPlainText();
-    for (int i = 0; i < 11; ++i)
-        values.Captions[size_t(i)] = LangText(TextNoRun(522, 11)[i]);
+    values.Captions = HtmlExport_Captions();
     if (optFont[0]->isChecked()) {
         values.Styles = HtmlExport_UserFontStyles(m_context.Fonts);
     } else {

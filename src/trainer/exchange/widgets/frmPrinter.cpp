@@ -317,15 +317,9 @@ void frmPrinter::cmdOK_Click() {
 }
 
 PrintPageTexts frmPrinter::pageTexts() const {
-    PrintPageTexts texts;
-    texts.Title = LangText(740);
-    texts.PageLabel = LangText(832) + u' ';
-    texts.FileLabel = LangText(741);
-    texts.NoFileLabel = LangText(742);
-    texts.FileName = m_context.Opening.Editor ? Path_ToNative(m_context.Opening.Editor->FileName) : QString();
-    texts.UserName = m_context.Opening.UserName;
-    texts.Date = Date_Localize(m_context.Opening.todayText(), 0, m_context.TimeFormatId);
-    return texts;
+    return Print_PageTexts(m_context.Opening.Editor ? Path_ToNative(m_context.Opening.Editor->FileName) : QString(),
+                           m_context.Opening.UserName,
+                           Date_Localize(m_context.Opening.todayText(), 0, m_context.TimeFormatId));
 }
 
 PrintFonts frmPrinter::fonts() const {

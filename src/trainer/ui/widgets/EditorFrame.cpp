@@ -9,6 +9,7 @@
 #include "trainer/exchange/UnitFileExchange.h"
 #include "trainer/exchange/widgets/frmFileExchange.h"
 #include "trainer/exchange/widgets/frmImport.h"
+#include "trainer/exchange/widgets/frmImportExcel.h"
 #include "trainer/exchange/widgets/frmPrinter.h"
 #include "trainer/manager/UnitOpening.h"
 #include "trainer/startup/Trainer.h"
@@ -452,9 +453,10 @@ void EditorFrame::ImportMenu_Click(int item) {
     m_toolWindows.hide();
     if (item == 1)
         Import_ShowDialogue(1);
+    else if (item == 2)
+        Import_ShowDialogue(3);
     else if (item == 4)
         Web_OpenPage(Language_IsGermanPack(m_trainer.app.LangPack) ? 2 : 3);
-    // Item 2 opens the spreadsheet import, which comes with its window.
     m_toolWindows.restore();
     if (m_trainer.session.Editor.UnitShown && picEditorGUI->isVisible()) {
         picEditorGUI->editor().EditorLists_FocusReset();
@@ -478,20 +480,35 @@ ExchangeWindowContext EditorFrame::Exchange_Context() {
     context.German = Language_IsGermanPack(m_trainer.app.LangPack);
     context.TimeFormatId = m_trainer.app.TimeFormatID;
     context.ProgramTitle = m_trainer.app.ProgramTitle;
+    context.SheetProgram = &m_trainer.app.ExcelPath;
     return context;
 }
 
 // Import_ShowDialogue: a unit with unsaved changes is given up only when the learner says
 // so; then the editor's unit is closed and the import window opens (1 the sample
-// collection, 2 a unit file from any folder).
+// collection, 2 a unit file from any folder). The spreadsheet import (3) keeps the unit
+// shown until the rows were read whole and replace it, so that a cancelled import or a
+// source that cannot be read leaves it as it was.
 void EditorFrame::Import_ShowDialogue(int windowId) {
     if (!m_trainer.isLoggedIn())
         return;
     EditorController &editor = picEditorGUI->editor();
     if (!editor.Editor_ConfirmDiscard(TextNo(231), MessageButtons::OkCancel))
         return;
-    Editor_Close(false);
     const ExchangeWindowContext context = Exchange_Context();
+    if (windowId == 3) {
+        editor.commitPendingInput();
+        frmImportExcel dialog(context, &m_window);
+        dialog.exec();
+        if (dialog.imported()) {
+            picEditorGUI->setFonts(m_trainer.currentUser().Fonts);
+            editor.setModified(true);
+        }
+        Editor_ShowState();
+        editor.Editor_StatusOutPut_FileName();
+        return;
+    }
+    Editor_Close(false);
     bool samples = windowId == 1;
     if (windowId == 2) {
         frmFileExchange dialog(frmFileExchange::Mode::Import, context, &m_window);

@@ -4,6 +4,7 @@
 #include "shared/lang/LangTexts.h"
 #include "shared/ui/Twips.h"
 #include "shared/ui/WrappingCheckBox.h"
+#include "trainer/exchange/widgets/frmPathRequest.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/widgets/frmLangSelection.h"
 #include "trainer/startup/widgets/frmLoadProc.h"
@@ -58,7 +59,7 @@ void SettingsPage::Page_Build(QWidget *frame) {
     external->addWidget(lblExcelPath);
     cmdSetPath = new QPushButton(frmEinstellungen[2]);
     cmdSetPath->setObjectName(QStringLiteral("cmdSetPath_0"));
-    // The spreadsheet path dialog hooks in here when it exists.
+    connect(cmdSetPath, &QPushButton::clicked, this, [this] { Settings_SheetProgramChoose(); });
     external->addWidget(cmdSetPath, 0, Qt::AlignLeft);
 
     // Language selection
@@ -212,6 +213,18 @@ void SettingsPage::Settings_FontChange(int slot) {
 void SettingsPage::Settings_DeleteUser() {
     if (User_Delete(m_trainer, m_body->window()))
         emit userDeleted();
+}
+
+// The spreadsheet program's path dialog over the main window: an applied path becomes
+// ExcelPath (an empty one clears it) and the label tells which.
+void SettingsPage::Settings_SheetProgramChoose() {
+    if (!m_trainer.isLoggedIn())
+        return;
+    frmPathRequest dialog(m_trainer.app.ExcelPath, m_trainer.app.ProgramTitle, m_body->window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_trainer.app.ExcelPath = dialog.path();
+    setPlainLabel(lblExcelPath, LangText(m_trainer.app.ExcelPath.isEmpty() ? 728 : 727));
 }
 
 void SettingsPage::Settings_LanguageChange() {

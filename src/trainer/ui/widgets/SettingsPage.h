@@ -42,6 +42,7 @@ public:
     QCheckBox *fontStyleBox(int index) const { return CheckFonts[index]; }
     QPushButton *fontButton(int index) const { return cmdFontChange[index]; }
     QLabel *excelPathLabel() const { return lblExcelPath; }
+    QPushButton *setPathButton() const { return cmdSetPath; }
     QPushButton *userDataButton(int index) const { return cmdUserData[index]; }
     QPushButton *languageButton() const { return cmdLanguage; }
 
@@ -56,6 +57,7 @@ signals:
 
 private:
     void Settings_LanguageChange();
+    void Settings_SheetProgramChoose();
     // The font dialog for one of the four slots (warning first while every slot is standard).
     void Settings_FontChange(int slot);
     void Settings_RestoreDefaultFonts();
