@@ -94,6 +94,9 @@ void frmStudyMain::Controls_Build() {
 
     auto *outer = new QVBoxLayout(this);
     m_outerLayout = outer;
+    // The window keeps the screen's size: what it holds is fitted into it, and a long
+    // intro text scrolls in its box instead of making the window taller than the screen.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     outer->setContentsMargins(12, Twips_ToPixels(450), 12, Twips_ToPixels(600));
     auto *centre = new QHBoxLayout;
     outer->addLayout(centre, 1);
