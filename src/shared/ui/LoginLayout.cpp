@@ -1,5 +1,6 @@
 #include "shared/ui/LoginLayout.h"
 
+#include "shared/lang/LangTexts.h"
 #include "shared/settings/SavedLogin.h"
 #include "shared/ui/Artwork.h"
 #include "shared/ui/Twips.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -49,6 +51,21 @@ void LoginLayout_Fix(QWidget *window, QGridLayout *grid) {
         height = std::max(height, neededHeight());
     }
     window->setFixedSize(width, height);
+}
+
+LoginButtons LoginLayout_MakeButtons(QWidget *window) {
+    LoginButtons buttons;
+    buttons.ok = new QPushButton(LangText(0), window);
+    buttons.ok->setObjectName(QStringLiteral("cmdOK"));
+    buttons.ok->setDefault(true);
+    buttons.ok->setAutoDefault(true);
+    buttons.ok->setEnabled(false);
+    buttons.close = new QPushButton(LangText(7), window);
+    buttons.close->setObjectName(QStringLiteral("cmdClose"));
+    buttons.close->setAutoDefault(false);
+    for (QPushButton *button : {buttons.ok, buttons.close})
+        button->setMinimumWidth(Twips_ToPixels(1215));
+    return buttons;
 }
 
 void LoginLayout_SetLightText(QWidget *widget) {

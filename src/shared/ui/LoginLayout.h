@@ -7,6 +7,7 @@
 class QGridLayout;
 class QLineEdit;
 class QPixmap;
+class QPushButton;
 class QWidget;
 
 // The look both programs' login windows share: the logo background, with the controls in
@@ -16,6 +17,14 @@ class QWidget;
 // login's own size, larger only where the texts of a language pack need more room. The
 // grid must be the window's layout and hold its controls.
 void LoginLayout_Fix(QWidget *window, QGridLayout *grid);
+
+// The login's two buttons, OK (the default, off until the input is complete) and the one
+// that ends the program, with their captions.
+struct LoginButtons {
+    QPushButton *ok = nullptr;
+    QPushButton *close = nullptr;
+};
+LoginButtons LoginLayout_MakeButtons(QWidget *window);
 
 // White text for a label or check box on the background.
 void LoginLayout_SetLightText(QWidget *widget);

@@ -47,23 +47,14 @@ FRMLogin::FRMLogin(Assistant &assistant, QWidget *parent)
     lblLabels[1]->setBuddy(txtPassword);
     lblLabels[2]->setWordWrap(true);
 
-    cmdOK = new QPushButton(this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdOK->setEnabled(false);
-    cmdClose = new QPushButton(this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
-    for (QPushButton *button : {cmdOK, cmdClose})
-        button->setMinimumWidth(Twips_ToPixels(1215));
+    const LoginButtons buttons = LoginLayout_MakeButtons(this);
+    cmdOK = buttons.ok;
+    cmdClose = buttons.close;
 
     setWindowTitle(LangText(30));
     lblLabels[0]->setText(LangText(31));
     lblLabels[1]->setText(LangText(32));
     lblLabels[2]->setText(LangText(900));
-    cmdOK->setText(LangText(0));
-    cmdClose->setText(LangText(7));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(lblLabels[0], 0, 0);

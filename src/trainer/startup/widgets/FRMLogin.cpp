@@ -87,16 +87,9 @@ FRMLogin::FRMLogin(Trainer &trainer, QWidget *parent)
     LBLVersion->setTextFormat(Qt::PlainText);
     LoginLayout_SetLightText(LBLVersion);
 
-    cmdOK = new QPushButton(this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdOK->setEnabled(false);
-    cmdClose = new QPushButton(this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
-    for (QPushButton *button : {cmdOK, cmdClose})
-        button->setMinimumWidth(Twips_ToPixels(1215));
+    const LoginButtons buttons = LoginLayout_MakeButtons(this);
+    cmdOK = buttons.ok;
+    cmdClose = buttons.close;
 
     // Texts.
     setWindowTitle(LangText(30));
@@ -104,8 +97,6 @@ FRMLogin::FRMLogin(Trainer &trainer, QWidget *parent)
     lblLabels[1]->setText(LangText(32));
     chkPassword->setText(LangText(33));
     lblLabels[2]->setText(LangText(34));
-    cmdOK->setText(LangText(0));
-    cmdClose->setText(LangText(7));
     LBLVersion->setText(LangText(2) + u' ' + trainer.app.ProgramVersion);
 
     // Layout below the logo band.
