@@ -7,7 +7,6 @@
 #include "shared/settings/SavedLogin.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/LoginLayout.h"
-#include "shared/ui/Twips.h"
 
 #include <QComboBox>
 #include <QEvent>

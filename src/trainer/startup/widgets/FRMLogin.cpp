@@ -6,7 +6,6 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/LoginLayout.h"
 #include "shared/ui/RefusedCharNote.h"
-#include "shared/ui/Twips.h"
 #include "trainer/startup/Trainer.h"
 #include "trainer/startup/Users.h"
 
