@@ -99,8 +99,14 @@ void frmAppointment::Form_Build() {
     lvFiles->setColumnCount(3);
     lvFiles->setRootIsDecorated(false);
     lvFiles->setHeaderLabels({LangText(1020), LangText(1021), LangText(1022)});
-    lvFiles->header()->setStretchLastSection(true);
-    lvFiles->setColumnWidth(0, Pixels_Scaled(200));
+    // The option set and the kind are shown whole; the unit takes the rest of the width
+    // (a long path is shortened in its middle).
+    lvFiles->header()->setStretchLastSection(false);
+    lvFiles->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lvFiles->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    lvFiles->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    lvFiles->setTextElideMode(Qt::ElideMiddle);
+    lvFiles->setMinimumWidth(Pixels_Scaled(480));
     filesRow->addWidget(lvFiles, 1);
     auto *fileButtons = new QVBoxLayout;
     cmdAddFile = new QPushButton(QStringLiteral("+"), fraFiles);
