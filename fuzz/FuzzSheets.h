@@ -9,6 +9,7 @@
 #include "trainer/units/UnitStore.h"
 
 #include <QBuffer>
+#include <QtGlobal>
 #include <QList>
 #include <QString>
 
@@ -18,10 +19,23 @@
 
 #include <utility>
 
-// What the spreadsheet targets share: the checks every book read must pass (its messages
-// need Fuzz_LoadEnglishTexts), the comparison of two books, and a zip archive made from
-// parts (so that a target can give the same parts to the readers with and without their
-// archive).
+// What the spreadsheet targets share: the checks every book read must pass, the comparison
+// of two books, and a zip archive made from parts (so that a target can give the same
+// parts to the readers with and without their archive).
+
+// Called first by each target: the messages of the readers, and Qt's warnings left out
+// (QuaZip tells of a damaged archive there too; the book's status says it).
+inline void FuzzSheets_Start() {
+    Fuzz_LoadEnglishTexts();
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtFatalMsg) {
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+                std::abort();
+            }
+        });
+    Q_UNUSED(previous);
+}
 
 inline bool FuzzSheets_Same(const SheetBook &a, const SheetBook &b) {
     if (a.status != b.status || a.row != b.row || a.sheets.size() != b.sheets.size())

@@ -1,10 +1,11 @@
 // Params files and their task lines. The input up to its first byte 0 is a params file:
 // it reads without harm, the path reader agrees with the bytes reader, and the trainer's
-// intake (Prog_GetParams, HandOver_ReadLine) takes the file, gives the tasks of the line
-// to a known learner only, logs in only with that learner's token, and keeps only tasks
-// inside the learner's folder; what the line holds, built again by the Assistant's writer,
-// reads back the same. The rest of the input is what the Assistant hands over (learner,
-// token and tasks, each ended by a byte 1): the line it writes reads back to those tasks.
+// intake at its start (Prog_GetParams) takes the file, gives the tasks of the line to a
+// known learner only, logs in only with that learner's token, and offers at the login only
+// tasks inside the learner's folder, the same as when the line is handed to the running
+// trainer; what the line holds, built again by the Assistant's writer, reads back the same.
+// The rest of the input is what the Assistant hands over (learner, token and tasks, each
+// ended by a byte 1): the line it writes reads back to those tasks.
 
 #include "FuzzSupport.h"
 #include "FuzzTexts.h"
@@ -15,6 +16,8 @@
 #include "shared/handover/TaskLine.h"
 #include "shared/settings/MemorySettingsStore.h"
 #include "shared/text/TextFile.h"
+#include "trainer/startup/HandOverSession.h"
+#include "trainer/startup/Trainer.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,13 +95,18 @@ void checkIntake(const HandOverIntake &intake, const TaskLine &line) {
     FUZZ_CHECK(HandOver_TasksBelongTo(intake, line.User));
 }
 
-// Only tasks inside the learner's folder stay, in their order; a note names each other one.
-void checkKeptInside(const QList<HandOverTask> &tasks) {
-    QList<HandOverTask> kept = tasks;
-    const QStringList notes = HandOver_KeepInsideUserDir(kept, place().userDir);
-    FUZZ_CHECK(kept.size() + notes.size() == tasks.size());
+// A trainer in which bob may log in, with the params file of the place.
+void setUp(Trainer &trainer) {
+    trainer.users = place().users;
+    trainer.app.DataRoot = QFileInfo(place().userDir).path();
+    trainer.app.ParamsFile = place().params;
+}
+
+// The tasks offered are those of the line inside the learner's folder, in their order; a
+// note names each other one.
+void checkOffered(const QList<HandOverTask> &offered, const QList<HandOverTask> &tasks) {
     qsizetype next = 0;
-    for (const HandOverTask &task : kept) {
+    for (const HandOverTask &task : offered) {
         while (next < tasks.size() && !(tasks[next] == task))
             ++next;
         FUZZ_CHECK(next < tasks.size());
@@ -115,21 +123,38 @@ void checkParamsFile(const QByteArray &bytes) {
     const ParamsFileTake fromPath = ParamsFile_Read(place().params);
     FUZZ_CHECK(fromPath.Status == take.Status && fromPath.Line == take.Line);
 
+    // The start-up takes the file; bob logs in.
     MemorySettingsStore store;
     storeTokens(store);
-    const HandOverIntake atStart = Prog_GetParams(place().params, store, place().users, kNow.addSecs(60));
+    Trainer atStart(store);
+    setUp(atStart);
+    const HandOverIntake intake = HandOver_TakeAtStart(atStart, kNow.addSecs(60));
     FUZZ_CHECK(!QFileInfo::exists(place().params));
     if (take.Status != ParamsFileStatus::Taken) {
-        FUZZ_CHECK(atStart.Status == take.Status && atStart.User.isEmpty() && atStart.Slot == 0);
+        FUZZ_CHECK(intake.Status == take.Status && intake.User.isEmpty() && intake.Slot == 0);
         return;
     }
     const TaskLine line = TaskLine_Parse(take.Line);
-    checkIntake(atStart, line);
-    MemorySettingsStore running;
-    storeTokens(running);
-    checkIntake(HandOver_ReadLine(take.Line, running, place().users, kNow.addSecs(60)), line);
-    checkKeptInside(line.LearningTasks);
-    checkKeptInside(line.TestTasks);
+    checkIntake(intake, line);
+    atStart.session.CurrentUser = 1;
+    const QStringList notes = HandOver_OfferAtLogin(atStart);
+    const bool bobs = intake.Slot == 1;
+    checkOffered(atStart.app.LearningTasks, bobs ? line.LearningTasks : QList<HandOverTask>());
+    checkOffered(atStart.app.TestTasks, bobs ? line.TestTasks : QList<HandOverTask>());
+    FUZZ_CHECK(atStart.app.LearningTasks.size() + atStart.app.TestTasks.size() + notes.size() ==
+               (bobs ? line.LearningTasks.size() + line.TestTasks.size() : 0));
+
+    // The same line handed to a trainer in which bob is logged in already gives him the
+    // same tasks.
+    MemorySettingsStore runningStore;
+    storeTokens(runningStore);
+    Trainer running(runningStore);
+    setUp(running);
+    running.session.CurrentUser = 1;
+    const HandOverReceived received = HandOver_Receive(running, take.Line, kNow.addSecs(60));
+    FUZZ_CHECK((received.Receipt == HandOverReceipt::Taken) == bobs);
+    FUZZ_CHECK(running.app.LearningTasks == atStart.app.LearningTasks && running.app.TestTasks == atStart.app.TestTasks);
+    FUZZ_CHECK(received.Notes == notes);
 
     // What the trainer read, written again by the Assistant, reads back the same.
     QByteArray again;

@@ -8,7 +8,7 @@
 #include "trainer/exchange/SheetZip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    Fuzz_LoadEnglishTexts();
+    FuzzSheets_Start();
     const QList<std::pair<QString, QByteArray>> parts{
         {QStringLiteral("mimetype"), QByteArrayLiteral("application/vnd.oasis.opendocument.spreadsheet")},
         {QStringLiteral("content.xml"), Fuzz_Bytes(data, size)},

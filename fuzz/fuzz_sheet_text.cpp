@@ -31,7 +31,7 @@ QString written(const SheetGrid &grid, QChar separator) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    Fuzz_LoadEnglishTexts();
+    FuzzSheets_Start();
     const QByteArray bytes = Fuzz_Bytes(data, size);
     const SheetBook file = SheetFile_ReadBytes(bytes, QStringLiteral("list.csv"));
     FuzzSheets_Check(file);

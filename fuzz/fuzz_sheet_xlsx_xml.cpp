@@ -26,7 +26,7 @@ const QByteArray kRelations = R"(<?xml version="1.0" encoding="UTF-8"?>
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    Fuzz_LoadEnglishTexts();
+    FuzzSheets_Start();
     const QList<QByteArray> given = Fuzz_Bytes(data, size).split('\0');
     const auto piece = [&given](qsizetype i, const QByteArray &otherwise) {
         return i < given.size() ? given[i] : otherwise;

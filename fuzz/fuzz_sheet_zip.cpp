@@ -36,7 +36,7 @@ bool unpack(const QByteArray &bytes, QHash<QString, QByteArray> *parts) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    Fuzz_LoadEnglishTexts();
+    FuzzSheets_Start();
     const QByteArray bytes = Fuzz_Bytes(data, size);
     const SheetBook book = SheetFile_ReadBytes(bytes, QStringLiteral("list.xlsx"));
     FuzzSheets_Check(book);
