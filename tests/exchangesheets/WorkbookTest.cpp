@@ -4,6 +4,7 @@
 #include "trainer/exchange/SheetOds.h"
 #include "trainer/exchange/SheetXlsx.h"
 #include "trainer/exchange/SpreadsheetSource.h"
+#include "trainer/exchange/SheetZip.h"
 
 #include "shared/lang/LanguagePack.h"
 
@@ -177,6 +178,34 @@ TEST(Ods, RefusesRepeatsThatWouldFillMoreThanASheet) {
         const SheetBook book = Ods_Read(ods(odsContent(bomb)));
         EXPECT_EQ(book.status, SheetReadStatus::TooLarge) << bomb.constData();
         EXPECT_TRUE(book.sheets.isEmpty());
+    }
+}
+
+// The readers take a workbook's parts with or without their archive and read them alike.
+TEST(Workbook, PartsReadTheSameWithoutTheirArchive) {
+    const auto rows = [](const SheetBook &book) {
+        QList<QList<QStringList>> sheets;
+        for (const SheetGrid &grid : book.sheets)
+            sheets.append(grid.rows);
+        return sheets;
+    };
+    const QList<QList<std::pair<QString, QByteArray>>> workbooks{
+        {{"xl/workbook.xml", XlsxWorkbook},
+         {"xl/_rels/workbook.xml.rels", XlsxRelations},
+         {"xl/sharedStrings.xml", XlsxStrings},
+         {"xl/styles.xml", XlsxStyles},
+         {"xl/worksheets/sheet1.xml", XlsxFirstSheet},
+         {"xl/worksheets/sheet2.xml", xlsxSheet("<row><c t=\"inlineStr\"><is><t>b</t></is></c></row>")}},
+        {{"content.xml", odsContent(OdsFirstTable)}},
+    };
+    for (const auto &parts : workbooks) {
+        SheetPartMap unpacked(QHash<QString, QByteArray>(parts.cbegin(), parts.cend()));
+        const bool isXlsx = parts.size() > 1;
+        const SheetBook fromParts = isXlsx ? Xlsx_ReadParts(unpacked) : Ods_ReadParts(unpacked);
+        const SheetBook fromArchive = SheetFile_ReadBytes(makeZip(parts), QStringLiteral("list"));
+        ASSERT_TRUE(fromParts.ok());
+        EXPECT_EQ(rows(fromParts), rows(fromArchive));
+        EXPECT_EQ(fromParts.sheets.size(), 2);
     }
 }
 
