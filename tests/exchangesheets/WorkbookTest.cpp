@@ -145,10 +145,29 @@ TEST(Xlsx, AWorkbookOfItsSheetsAloneIsRead) {
     EXPECT_EQ(book.sheets.first().rows, QList<QStringList>({{"word", "1.25"}}));
 }
 
-TEST(Xlsx, RefusesACellBeyondTheLastColumn) {
-    const SheetBook book = Xlsx_Read(xlsx(xlsxSheet(R"(<row r="5"><c r="ZZZZ5" t="inlineStr"><is><t>far</t></is></c></row>)")));
-    EXPECT_EQ(book.status, SheetReadStatus::TooLarge);
-    EXPECT_EQ(book.row, 5);
+TEST(Xlsx, RefusesACellBeyondTheLastColumnOrRow) {
+    struct Case {
+        const char *name;
+        QByteArray rows;
+        SheetReadStatus status;
+        int row;
+    };
+    const QByteArray cell = R"(<c t="inlineStr"><is><t>far</t></is></c>)";
+    const QList<Case> cases{
+        {"last column", R"(<row r="5"><c r="ZZZZ5" t="inlineStr"><is><t>far</t></is></c></row>)",
+         SheetReadStatus::TooLarge, 5},
+        {"row number beyond 32 bits", R"(<row r="4294967297">)" + cell + "</row>", SheetReadStatus::TooLarge,
+         SheetLimits::maxRows + 1},
+        {"rows after the largest number", R"(<row r="9223372036854775807"/><row/><row>)" + cell + "</row>",
+         SheetReadStatus::TooLarge, SheetLimits::maxRows + 1},
+        {"empty rows there cost nothing", R"(<row r="1">)" + cell + R"(</row><row r="9223372036854775807"/><row/><row/>)",
+         SheetReadStatus::Ok, 0},
+    };
+    for (const Case &c : cases) {
+        const SheetBook book = Xlsx_Read(xlsx(xlsxSheet(c.rows)));
+        EXPECT_EQ(book.status, c.status) << c.name;
+        EXPECT_EQ(book.row, c.row) << c.name;
+    }
 }
 
 TEST(Ods, ExpandsRepeatsButNeverTheTrailingEmptyOnes) {

@@ -274,7 +274,9 @@ bool XlsxReader::readSheet(const QString &name, const QString &partName) {
         if (xml.name() == u"row") {
             bool ok = false;
             const qint64 number = attributes.value(QLatin1StringView("r")).toLongLong(&ok);
-            row = ok && number > row + 1 ? number - 1 : row + 1;
+            // Every row beyond the last a sheet can have stands just behind it: empty it
+            // costs nothing, a cell in it is refused as TooLarge with that row.
+            row = qMin<qint64>(ok && number > row + 1 ? number - 1 : row + 1, SheetLimits::maxRows);
             column = -1;
             inRow = true;
             builder.beginRow(row);
