@@ -48,7 +48,7 @@ inline bool FuzzSheets_Same(const SheetBook &a, const SheetBook &b) {
 
 // The shape a book keeps (SheetBook.h): a failed one holds no sheets and has a message; a
 // sheet holds no empty cells at the end of a row and no empty rows at its end, and stays
-// within SheetLimits. Every sheet imports as a whole into a unit that saves and loads back.
+// within SheetLimits. Every sheet imports into a unit that saves and loads back.
 inline void FuzzSheets_Check(const SheetBook &book) {
     if (!book.ok()) {
         FUZZ_CHECK(book.sheets.isEmpty());
@@ -73,7 +73,11 @@ inline void FuzzSheets_Check(const SheetBook &book) {
     const SheetBookSource source(book);
     for (const QString &sheet : source.sheetNames()) {
         FUZZ_CHECK(source.hasSheet(sheet));
-        const SheetImportResult imported = SheetImport_Read(source, SheetImport_WholeSheet(source, sheet));
+        // The first rows only: a few bytes of repeats may fill a million rows, and
+        // importing those all is a matter of time, not of the reader.
+        SheetImportParameters rows = SheetImport_WholeSheet(source, sheet);
+        rows.lastRow = qMin(rows.lastRow, 1000);
+        const SheetImportResult imported = SheetImport_Read(source, rows);
         QByteArray saved;
         const UnitSaveResult save = UnitStore_Encode(imported.table, UnitInfo(), saved);
         FUZZ_CHECK(save.ok);
