@@ -127,6 +127,23 @@ TEST_F(ReminderFileTest, LineBreakInAValueNeverMakesALineOfItsOwn) {
     EXPECT_EQ(load.Reminders[0].Tasks, (QList<ReminderTask>{{"/d/a b.lxu", "S", "1"}}));
 }
 
+// The reader takes a double quote off each end of a line; a value that ends in one keeps
+// it through any number of saves.
+TEST_F(ReminderFileTest, ValueEndingInAQuoteKeepsItThroughSaves) {
+    Reminder quoted = onceInMay();
+    quoted.Description = "Read \"Faust\"";
+    quoted.Tasks = {{"/d/a.lxu\"", "Set \"\"", "1"}};
+    QList<Reminder> saved{quoted};
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(AppointmentsFile_Save(path, saved, "1.00"));
+        const ReminderFileLoad load = AppointmentsFile_Load(path);
+        ASSERT_EQ(load.Status, ReminderFileStatus::Ok);
+        EXPECT_EQ(load.Reminders, QList<Reminder>{quoted}) << "save " << save;
+        saved = load.Reminders;
+    }
+    EXPECT_TRUE(readBytes(path).contains("\r\n\"Desc=Read \"Faust\"\"\r\n"));
+}
+
 TEST_F(ReminderFileTest, DamagedLinesAreNamedAndTheRestIsKept) {
     const QByteArray damaged = "v1.00\r\n[Date #0]\r\nDesc=ok\r\n[Date #1]\r\nDesc=bad \x81 byte\r\nActive=1\r\n";
     writeBytes(path, damaged);

@@ -4,6 +4,7 @@
 #include "trainer/exchange/SheetOds.h"
 #include "trainer/exchange/SheetXlsx.h"
 #include "trainer/exchange/SpreadsheetSource.h"
+#include "trainer/exchange/SheetZip.h"
 
 #include "shared/lang/LanguagePack.h"
 
@@ -144,10 +145,29 @@ TEST(Xlsx, AWorkbookOfItsSheetsAloneIsRead) {
     EXPECT_EQ(book.sheets.first().rows, QList<QStringList>({{"word", "1.25"}}));
 }
 
-TEST(Xlsx, RefusesACellBeyondTheLastColumn) {
-    const SheetBook book = Xlsx_Read(xlsx(xlsxSheet(R"(<row r="5"><c r="ZZZZ5" t="inlineStr"><is><t>far</t></is></c></row>)")));
-    EXPECT_EQ(book.status, SheetReadStatus::TooLarge);
-    EXPECT_EQ(book.row, 5);
+TEST(Xlsx, RefusesACellBeyondTheLastColumnOrRow) {
+    struct Case {
+        const char *name;
+        QByteArray rows;
+        SheetReadStatus status;
+        int row;
+    };
+    const QByteArray cell = R"(<c t="inlineStr"><is><t>far</t></is></c>)";
+    const QList<Case> cases{
+        {"last column", R"(<row r="5"><c r="ZZZZ5" t="inlineStr"><is><t>far</t></is></c></row>)",
+         SheetReadStatus::TooLarge, 5},
+        {"row number beyond 32 bits", R"(<row r="4294967297">)" + cell + "</row>", SheetReadStatus::TooLarge,
+         SheetLimits::maxRows + 1},
+        {"rows after the largest number", R"(<row r="9223372036854775807"/><row/><row>)" + cell + "</row>",
+         SheetReadStatus::TooLarge, SheetLimits::maxRows + 1},
+        {"empty rows there cost nothing", R"(<row r="1">)" + cell + R"(</row><row r="9223372036854775807"/><row/><row/>)",
+         SheetReadStatus::Ok, 0},
+    };
+    for (const Case &c : cases) {
+        const SheetBook book = Xlsx_Read(xlsx(xlsxSheet(c.rows)));
+        EXPECT_EQ(book.status, c.status) << c.name;
+        EXPECT_EQ(book.row, c.row) << c.name;
+    }
 }
 
 TEST(Ods, ExpandsRepeatsButNeverTheTrailingEmptyOnes) {
@@ -205,6 +225,34 @@ TEST(Ods, RefusesMoreBlanksThanThePartCouldHold) {
         EXPECT_EQ(book.row, c.row) << c.name;
         if (c.status == SheetReadStatus::Ok)
             EXPECT_EQ(book.sheets.first().cell(2, 1).size(), 1 + 900 * 1000) << c.name;
+    }
+}
+
+// The readers take a workbook's parts with or without their archive and read them alike.
+TEST(Workbook, PartsReadTheSameWithoutTheirArchive) {
+    const auto rows = [](const SheetBook &book) {
+        QList<QList<QStringList>> sheets;
+        for (const SheetGrid &grid : book.sheets)
+            sheets.append(grid.rows);
+        return sheets;
+    };
+    const QList<QList<std::pair<QString, QByteArray>>> workbooks{
+        {{"xl/workbook.xml", XlsxWorkbook},
+         {"xl/_rels/workbook.xml.rels", XlsxRelations},
+         {"xl/sharedStrings.xml", XlsxStrings},
+         {"xl/styles.xml", XlsxStyles},
+         {"xl/worksheets/sheet1.xml", XlsxFirstSheet},
+         {"xl/worksheets/sheet2.xml", xlsxSheet("<row><c t=\"inlineStr\"><is><t>b</t></is></c></row>")}},
+        {{"content.xml", odsContent(OdsFirstTable)}},
+    };
+    for (const auto &parts : workbooks) {
+        SheetPartMap unpacked(QHash<QString, QByteArray>(parts.cbegin(), parts.cend()));
+        const bool isXlsx = parts.size() > 1;
+        const SheetBook fromParts = isXlsx ? Xlsx_ReadParts(unpacked) : Ods_ReadParts(unpacked);
+        const SheetBook fromArchive = SheetFile_ReadBytes(makeZip(parts), QStringLiteral("list"));
+        ASSERT_TRUE(fromParts.ok());
+        EXPECT_EQ(rows(fromParts), rows(fromArchive));
+        EXPECT_EQ(fromParts.sheets.size(), 2);
     }
 }
 

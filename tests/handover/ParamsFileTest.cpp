@@ -81,6 +81,20 @@ TEST_F(ParamsFileTest, TakenLineIsTheFirstAndTheFileIsGone) {
     EXPECT_EQ(ParamsFile_Take(params).Status, ParamsFileStatus::Absent);
 }
 
+// Bytes already in memory read as the file with them does.
+TEST_F(ParamsFileTest, BytesReadAsTheFileHoldingThem) {
+    const QList<QByteArray> files{"-user:bob?t|\r\nsecond\r\n", "-user:bob?t|", "a\rb\r\r\n", "\n-user:bob?t|\n",
+                                  "", "-user:bob\x81?t|\r\n", QByteArray(ParamsFile_MaxLineBytes + 1, 'x')};
+    for (const QByteArray &bytes : files) {
+        writeBytes(params, bytes);
+        const ParamsFileTake file = ParamsFile_Read(params);
+        const ParamsFileTake memory = ParamsFile_ReadBytes(bytes);
+        EXPECT_EQ(memory.Status, file.Status) << bytes.left(20).toStdString();
+        EXPECT_EQ(memory.Line, file.Line) << bytes.left(20).toStdString();
+        EXPECT_EQ(memory.Error, file.Error) << bytes.left(20).toStdString();
+    }
+}
+
 TEST_F(ParamsFileTest, WhatIsNoRegularFileIsLeftAlone) {
     const QString target = dir.path() + "/target.txt";
     writeBytes(target, "-user:bob?t|\r\n");

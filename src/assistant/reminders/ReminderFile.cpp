@@ -100,57 +100,8 @@ ReminderFileLoad failed(const QString &error) {
     return load;
 }
 
-} // namespace
-
-QString ReminderFile_Path(const QString &dataRoot, const QString &userName) {
-    return dataRoot + u'/' + userName + DataRoot_ReminderFileSuffix();
-}
-
-QList<Reminder> ReminderFile_Parse(const QStringList &lines) {
-    QList<Reminder> reminders;
-    for (const QString &line : lines)
-        if (!readLine(line, reminders))
-            break;
-    return reminders;
-}
-
-QStringList ReminderFile_Lines(const QList<Reminder> &reminders, const QString &version) {
-    QStringList lines{u'v' + version};
-    for (qsizetype i = 0; i < reminders.size(); ++i) {
-        const Reminder &r = reminders[i];
-        lines.append(kDate + QString::number(i) + u']');
-        lines.append(kActive + QString::number(r.Active));
-        lines.append(kDesc + oneLine(r.Description));
-        lines.append(kOption + QString::number(r.Kind));
-        if (r.Kind == ReminderOnce) {
-            lines.append(kDateValue + oneLine(r.OnceDate));
-            lines.append(kTime + oneLine(r.OnceTime));
-        } else if (r.Kind == ReminderRegular) {
-            lines.append(kDateValue + QString::number(r.DayCode));
-            lines.append(kTime + oneLine(r.RegularTime));
-        }
-        for (const ReminderTask &task : r.Tasks) {
-            lines.append(kFile + oneLine(task.UnitFile));
-            lines.append(kOptionFile + oneLine(task.OptionFile));
-            lines.append(kTestType + oneLine(task.TestType));
-        }
-    }
-    return lines;
-}
-
-ReminderFileLoad AppointmentsFile_Load(const QString &path) {
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return failed(QStringLiteral("'%1' is a link; it is not read through").arg(path));
-    if (!info.exists()) {
-        ReminderFileLoad load;
-        load.Status = ReminderFileStatus::NotFound;
-        return load;
-    }
-    if (!info.isFile())
-        return failed(QStringLiteral("'%1' is not a file").arg(path));
-
-    LineReader reader(path);
+// The reminders of the lines the reader gives; undecodable lines are named and left out.
+ReminderFileLoad readFile(LineReader &reader) {
     if (!reader.open())
         return failed(reader.errorString());
     ReminderFileLoad load;
@@ -183,6 +134,71 @@ ReminderFileLoad AppointmentsFile_Load(const QString &path) {
                          .arg(load.BadLines.first());
     }
     return load;
+}
+
+} // namespace
+
+QString ReminderFile_Path(const QString &dataRoot, const QString &userName) {
+    return dataRoot + u'/' + userName + DataRoot_ReminderFileSuffix();
+}
+
+QList<Reminder> ReminderFile_Parse(const QStringList &lines) {
+    QList<Reminder> reminders;
+    for (const QString &line : lines)
+        if (!readLine(line, reminders))
+            break;
+    return reminders;
+}
+
+QStringList ReminderFile_Lines(const QList<Reminder> &reminders, const QString &version) {
+    QStringList lines;
+    // The reader takes one double quote off each end of a line, so a line that ends in
+    // one (a description or a path ending in a quote) is written within quotes.
+    const auto add = [&lines](const QString &line) {
+        lines.append(line.endsWith(u'"') ? u'"' + line + u'"' : line);
+    };
+    add(u'v' + version);
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        const Reminder &r = reminders[i];
+        add(kDate + QString::number(i) + u']');
+        add(kActive + QString::number(r.Active));
+        add(kDesc + oneLine(r.Description));
+        add(kOption + QString::number(r.Kind));
+        if (r.Kind == ReminderOnce) {
+            add(kDateValue + oneLine(r.OnceDate));
+            add(kTime + oneLine(r.OnceTime));
+        } else if (r.Kind == ReminderRegular) {
+            add(kDateValue + QString::number(r.DayCode));
+            add(kTime + oneLine(r.RegularTime));
+        }
+        for (const ReminderTask &task : r.Tasks) {
+            add(kFile + oneLine(task.UnitFile));
+            add(kOptionFile + oneLine(task.OptionFile));
+            add(kTestType + oneLine(task.TestType));
+        }
+    }
+    return lines;
+}
+
+ReminderFileLoad AppointmentsFile_Load(const QString &path) {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return failed(QStringLiteral("'%1' is a link; it is not read through").arg(path));
+    if (!info.exists()) {
+        ReminderFileLoad load;
+        load.Status = ReminderFileStatus::NotFound;
+        return load;
+    }
+    if (!info.isFile())
+        return failed(QStringLiteral("'%1' is not a file").arg(path));
+
+    LineReader reader(path);
+    return readFile(reader);
+}
+
+ReminderFileLoad ReminderFile_ReadBytes(const QByteArray &bytes) {
+    LineReader reader(bytes);
+    return readFile(reader);
 }
 
 bool AppointmentsFile_Save(const QString &path, const QList<Reminder> &reminders, const QString &version,

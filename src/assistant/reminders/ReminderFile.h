@@ -2,6 +2,7 @@
 
 #include "assistant/reminders/Reminder.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,8 @@ QList<Reminder> ReminderFile_Parse(const QStringList &lines);
 
 // The lines of the file for the reminders, numbered from 0. A line break inside a value
 // (a pasted description, a path) becomes a blank, so that a value can never start a line
-// of its own.
+// of its own; a line that ends in a double quote is written within double quotes, so that
+// reading it takes off only those.
 QStringList ReminderFile_Lines(const QList<Reminder> &reminders, const QString &version);
 
 enum class ReminderFileStatus {
@@ -61,6 +63,9 @@ struct ReminderFileLoad {
 // AppointmentsFile_Load: reads the file without following a link in its place. Before a
 // Damaged or Failed file is written over, AppointmentsFile_KeepCopy keeps it.
 ReminderFileLoad AppointmentsFile_Load(const QString &path);
+
+// The same reading of a file's bytes already in memory (Ok or Damaged).
+ReminderFileLoad ReminderFile_ReadBytes(const QByteArray &bytes);
 
 // AppointmentsFile_Save: replaces the file atomically with the reminders (mode 0600); the
 // old file stays as it was when this fails (a character Windows-1252 cannot hold, a full

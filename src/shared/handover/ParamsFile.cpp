@@ -24,8 +24,10 @@ ParamsFileTake result(ParamsFileStatus status, const QString &error) {
     return take;
 }
 
-// The bytes of the first line (without its line end). False when reading failed or the
-// line is longer than the limit.
+QString tooLong() { return QStringLiteral("The line is longer than %1 bytes").arg(ParamsFile_MaxLineBytes); }
+
+// The bytes of the first line (without its LF). False when reading failed or the line is
+// longer than the limit.
 bool readFirstLine(int fd, QByteArray &line, QString &error) {
     char buffer[4096];
     for (;;) {
@@ -41,15 +43,28 @@ bool readFirstLine(int fd, QByteArray &line, QString &error) {
         const void *end = std::memchr(buffer, '\n', size_t(got));
         line.append(buffer, end ? static_cast<const char *>(end) - buffer : got);
         if (line.size() > ParamsFile_MaxLineBytes) {
-            error = QStringLiteral("The line is longer than %1 bytes").arg(ParamsFile_MaxLineBytes);
+            error = tooLong();
             return false;
         }
         if (end)
             break;
     }
-    if (line.endsWith('\r'))
-        line.chop(1);
     return true;
+}
+
+// The first line's bytes (without its LF) as the line handed over.
+ParamsFileTake decodeLine(QByteArray bytes) {
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    ParamsFileTake take;
+    if (!Cp1252::decode(bytes, take.Line)) {
+        take.Line.clear();
+        take.Status = ParamsFileStatus::Failed;
+        take.Error = QStringLiteral("The line holds a byte that Windows-1252 leaves undefined");
+        return take;
+    }
+    take.Status = ParamsFileStatus::Taken;
+    return take;
 }
 
 ParamsFileTake readParams(const QString &path, bool deleteFile) {
@@ -80,16 +95,7 @@ ParamsFileTake readParams(const QString &path, bool deleteFile) {
     if (deleteFile && ::unlink(native.constData()) != 0)
         return result(ParamsFileStatus::NotDeleted,
                       QStringLiteral("Cannot delete '%1': %2").arg(path, systemError(errno)));
-
-    ParamsFileTake take;
-    if (!Cp1252::decode(bytes, take.Line)) {
-        take.Line.clear();
-        take.Status = ParamsFileStatus::Failed;
-        take.Error = QStringLiteral("The line holds a byte that Windows-1252 leaves undefined");
-        return take;
-    }
-    take.Status = ParamsFileStatus::Taken;
-    return take;
+    return decodeLine(bytes);
 }
 
 } // namespace
@@ -101,3 +107,11 @@ bool ParamsFile_Write(const QString &path, const QString &line, QString *error) 
 ParamsFileTake ParamsFile_Take(const QString &path) { return readParams(path, true); }
 
 ParamsFileTake ParamsFile_Read(const QString &path) { return readParams(path, false); }
+
+ParamsFileTake ParamsFile_ReadBytes(const QByteArray &bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    const QByteArray line = end < 0 ? bytes : bytes.left(end);
+    if (line.size() > ParamsFile_MaxLineBytes)
+        return result(ParamsFileStatus::Failed, tooLong());
+    return decodeLine(line);
+}

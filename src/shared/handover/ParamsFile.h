@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The params file: the one-line file in the data root by which the Assistant hands a
@@ -33,5 +34,8 @@ ParamsFileTake ParamsFile_Take(const QString &path);
 // The same reading without deleting the file, for looking into one (lexitor-tool); the
 // trainer always takes the file.
 ParamsFileTake ParamsFile_Read(const QString &path);
+
+// The same reading of a file's bytes already in memory (Taken or Failed).
+ParamsFileTake ParamsFile_ReadBytes(const QByteArray &bytes);
 
 constexpr qsizetype ParamsFile_MaxLineBytes = 1 << 20;

@@ -82,7 +82,7 @@ QString cellText(QXmlStreamReader &xml, qint64 &spaces) {
 
 class OdsReader {
 public:
-    explicit OdsReader(const QByteArray &bytes) : m_zip(bytes) {}
+    explicit OdsReader(SheetParts &parts) : m_parts(parts) {}
     SheetBook read();
 
 private:
@@ -93,7 +93,7 @@ private:
         return false;
     }
 
-    SheetZip m_zip;
+    SheetParts &m_parts;
     SheetBook m_book;
     qsizetype m_budget = SheetLimits::maxCells;
     // The blanks that "text:s" elements may stand for: a few of them in a small element
@@ -147,13 +147,13 @@ bool OdsReader::readTable(QXmlStreamReader &xml) {
 }
 
 SheetBook OdsReader::read() {
-    if (!m_zip.isOpen())
+    if (!m_parts.isOpen())
         return SheetBook_Failed(SheetReadStatus::Damaged);
     QByteArray bytes;
-    switch (m_zip.read(QStringLiteral("content.xml"), &bytes)) {
-    case SheetZip::Read::Ok:
+    switch (m_parts.read(QStringLiteral("content.xml"), &bytes)) {
+    case SheetParts::Read::Ok:
         break;
-    case SheetZip::Read::TooLarge:
+    case SheetParts::Read::TooLarge:
         return SheetBook_Failed(SheetReadStatus::TooLarge);
     default:
         return SheetBook_Failed(SheetReadStatus::Damaged);
@@ -172,5 +172,10 @@ SheetBook OdsReader::read() {
 } // namespace
 
 SheetBook Ods_Read(const QByteArray &bytes) {
-    return OdsReader(bytes).read();
+    SheetZip zip(bytes);
+    return OdsReader(zip).read();
+}
+
+SheetBook Ods_ReadParts(SheetParts &parts) {
+    return OdsReader(parts).read();
 }

@@ -26,7 +26,7 @@ struct Styles {
 
 class XlsxReader {
 public:
-    explicit XlsxReader(const QByteArray &bytes) : m_zip(bytes) {}
+    explicit XlsxReader(SheetParts &parts) : m_parts(parts) {}
     SheetBook read();
 
 private:
@@ -38,7 +38,7 @@ private:
     bool readSheet(const QString &name, const QString &partName);
     QString cellValue(QXmlStreamReader &xml, const QString &type, int style);
 
-    SheetZip m_zip;
+    SheetParts &m_parts;
     SheetBook m_book;
     Workbook m_workbook;
     QList<QString> m_strings;
@@ -101,14 +101,14 @@ QString resolveTarget(const QString &target) {
 
 // The bytes of a part the workbook needs; a missing one means a damaged file.
 bool XlsxReader::part(const QString &name, QByteArray *bytes) {
-    switch (m_zip.read(name, bytes)) {
-    case SheetZip::Read::Ok:
+    switch (m_parts.read(name, bytes)) {
+    case SheetParts::Read::Ok:
         return true;
-    case SheetZip::Read::Missing:
-    case SheetZip::Read::Damaged:
+    case SheetParts::Read::Missing:
+    case SheetParts::Read::Damaged:
         m_book = SheetBook_Failed(SheetReadStatus::Damaged);
         return false;
-    case SheetZip::Read::TooLarge:
+    case SheetParts::Read::TooLarge:
         m_book = SheetBook_Failed(SheetReadStatus::TooLarge);
         return false;
     }
@@ -145,7 +145,7 @@ bool XlsxReader::readWorkbook() {
 QHash<QString, QString> XlsxReader::readRelations() {
     QHash<QString, QString> targets;
     QByteArray bytes;
-    if (m_zip.read(QStringLiteral("xl/_rels/workbook.xml.rels"), &bytes) != SheetZip::Read::Ok)
+    if (m_parts.read(QStringLiteral("xl/_rels/workbook.xml.rels"), &bytes) != SheetParts::Read::Ok)
         return targets;
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
@@ -165,7 +165,7 @@ QHash<QString, QString> XlsxReader::readRelations() {
 
 bool XlsxReader::readSharedStrings(const QString &name) {
     QByteArray bytes;
-    if (!m_zip.contains(name))
+    if (!m_parts.contains(name))
         return true; // a workbook without strings
     if (!part(name, &bytes))
         return false;
@@ -183,7 +183,7 @@ bool XlsxReader::readSharedStrings(const QString &name) {
 
 bool XlsxReader::readStyles(const QString &name) {
     QByteArray bytes;
-    if (!m_zip.contains(name))
+    if (!m_parts.contains(name))
         return true; // a workbook without number formats
     if (!part(name, &bytes))
         return false;
@@ -274,7 +274,9 @@ bool XlsxReader::readSheet(const QString &name, const QString &partName) {
         if (xml.name() == u"row") {
             bool ok = false;
             const qint64 number = attributes.value(QLatin1StringView("r")).toLongLong(&ok);
-            row = ok && number > row + 1 ? number - 1 : row + 1;
+            // Every row beyond the last a sheet can have stands just behind it: empty it
+            // costs nothing, a cell in it is refused as TooLarge with that row.
+            row = qMin<qint64>(ok && number > row + 1 ? number - 1 : row + 1, SheetLimits::maxRows);
             column = -1;
             inRow = true;
             builder.beginRow(row);
@@ -299,7 +301,7 @@ bool XlsxReader::readSheet(const QString &name, const QString &partName) {
 }
 
 SheetBook XlsxReader::read() {
-    if (!m_zip.isOpen())
+    if (!m_parts.isOpen())
         return SheetBook_Failed(SheetReadStatus::Damaged);
     if (!readWorkbook())
         return m_book;
@@ -336,5 +338,10 @@ bool Xlsx_ParseReference(QStringView reference, qint64 *row, qint64 *column) {
 }
 
 SheetBook Xlsx_Read(const QByteArray &bytes) {
-    return XlsxReader(bytes).read();
+    SheetZip zip(bytes);
+    return XlsxReader(zip).read();
+}
+
+SheetBook Xlsx_ReadParts(SheetParts &parts) {
+    return XlsxReader(parts).read();
 }

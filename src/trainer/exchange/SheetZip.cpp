@@ -51,6 +51,16 @@ SheetZip::Read SheetZip::read(const QString &part, QByteArray *bytes) {
     return Read::Ok;
 }
 
+SheetParts::Read SheetPartMap::read(const QString &part, QByteArray *bytes) {
+    const auto found = m_parts.constFind(part);
+    if (found == m_parts.cend()) {
+        bytes->clear();
+        return Read::Missing;
+    }
+    *bytes = found.value();
+    return Read::Ok;
+}
+
 bool SheetZip_LooksLikeZip(const QByteArray &bytes) {
     return bytes.startsWith("PK\x03\x04");
 }
