@@ -38,6 +38,10 @@ TEST(SheetImport, ChecksTheBoxesInTheWindowsOrder) {
         {"the last row before the first", [](SheetImportBoxes &b) { b.firstRow = "5"; b.lastRow = "4"; },
          SheetImportProblem::RowsInvalid},
         {"one row", [](SheetImportBoxes &b) { b.firstRow = "5"; b.lastRow = "5"; }, SheetImportProblem::None},
+        {"the most rows at once", [](SheetImportBoxes &b) { b.firstRow = "1"; b.lastRow = "200000"; },
+         SheetImportProblem::None},
+        {"one row more", [](SheetImportBoxes &b) { b.firstRow = "2"; b.lastRow = "200002"; },
+         SheetImportProblem::RowsTooMany},
     };
     for (const Case &c : cases) {
         SheetImportBoxes boxes;

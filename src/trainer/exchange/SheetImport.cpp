@@ -44,6 +44,8 @@ SheetImportProblem SheetImport_Check(const SheetImportBoxes &boxes, SheetImportP
     checked.lastRow = boxNumber(boxes.lastRow);
     if (checked.firstRow == 0 || checked.lastRow == 0 || checked.lastRow < checked.firstRow)
         return SheetImportProblem::RowsInvalid;
+    if (qint64(checked.lastRow) - checked.firstRow + 1 > SheetImport_MaxRows)
+        return SheetImportProblem::RowsTooMany;
     *parameters = checked;
     return SheetImportProblem::None;
 }

@@ -51,7 +51,12 @@ enum class SheetImportProblem {
     SheetMissing = 677,  // the sheet box is blank
     ColumnMissing = 678, // a column that is present has no number, or 0
     RowsInvalid = 679,   // a row box empty or 0, or the last row before the first
+    RowsTooMany = 2743,  // more rows than SheetImport_MaxRows at once
 };
+
+// The most rows one import takes into a unit: far above any real vocabulary list, and a
+// bound on what a few bytes of repeated rows can make the editor hold.
+inline constexpr int SheetImport_MaxRows = 200000;
 
 // Checks the boxes in the window's order (sheet, columns, rows) and gives the parameters
 // of boxes that pass. A column ticked "not present" is not checked: it is read as empty.
