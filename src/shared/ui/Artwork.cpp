@@ -137,7 +137,7 @@ QPixmap Artwork_Logo(bool german, QSize size)
     // Book on the left, word mark on the right.
     const qreal bookH = r.height() * 0.42;
     const QRectF book(r.width() * 0.08, r.height() * 0.22, bookH * 1.45, bookH);
-    drawBook(p, book, 0.0, german ? pal.accent2 : pal.accent2, QColor(250, 247, 238));
+    drawBook(p, book, 0.0, pal.accent2, QColor(250, 247, 238));
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
